@@ -1,0 +1,2 @@
+// Program entry: hands the command line to the application runtime.
+int main() { return 0; }
