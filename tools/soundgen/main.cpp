@@ -1,0 +1,34 @@
+// soundgen SCORE OUT.wav: renders one chiptune score (see docs/assets.md) into a WAVE file.
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <sstream>
+
+#include "ScoreParser.h"
+#include "Synthesizer.h"
+#include "WavWriter.h"
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: soundgen SCORE OUT.wav\n");
+        return 2;
+    }
+    std::ifstream in(argv[1], std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "soundgen: cannot read %s\n", argv[1]);
+        return 1;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    try {
+        soundgen::Score score = soundgen::ScoreParser::parse(text.str());
+        if (!soundgen::WavWriter::write(argv[2], soundgen::Synthesizer::render(score), score.sampleRate)) {
+            std::fprintf(stderr, "soundgen: cannot write %s\n", argv[2]);
+            return 1;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s: %s\n", argv[1], e.what());
+        return 1;
+    }
+    return 0;
+}
