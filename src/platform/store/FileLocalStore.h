@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/store/LocalStore.h"
+
+namespace platform {
+
+// A store kept in the file NAME.json of a data directory. Opening reads it; a file that is missing,
+// unreadable or not a JSON object gives an empty store with a WARNING, and a bad file is kept beside it
+// as NAME.json.bad-<epoch ms> so that the next flush never overwrites it. A flush writes a temporary
+// file in the same directory, syncs it and renames it over the old one, so a crash at any moment leaves
+// either the old or the new data, never a torn file.
+class FileLocalStore final : public LocalStore {
+  public:
+    // The name must be a valid store name (see LocalStoreProvider).
+    FileLocalStore(std::filesystem::path directory, std::string name);
+
+    bool flush() override;
+    void clear() override;
+
+    const std::filesystem::path& path() const { return _path; }
+
+  private:
+    void load();
+    void keepBadFile(const std::string& reason);
+    void removeStaleTemporaryFiles() const;
+    std::string temporaryPrefix() const;
+
+    std::filesystem::path _directory;
+    std::filesystem::path _path;
+    bool _writable = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <vector>
+
+#include "platform/store/FileLocalStore.h"
+#include "platform/store/LocalStoreProvider.h"
+#include "platform/store/MemoryLocalStore.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+class LocalStoreTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "local-store-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::vector<std::string> filesStartingWith(const std::string& prefix) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name.starts_with(prefix)) names.push_back(name);
+        }
+        return names;
+    }
+    void writeFile(const fs::path& path, const std::string& text) const {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+    std::string readFile(const fs::path& path) const {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    fs::path dir;
+};
+
+TEST_F(LocalStoreTest, FlushedDataComesBackWithItsTypes) {
+    const nlohmann::json saved = {
+        {"gold", std::numeric_limits<std::int64_t>::max()},
+        {"volume", 0.35},
+        {"muted", false},
+        {"field", "草原"},
+        {"cage", {{"m001", {{"count", 3}, {"seen", true}}}}},
+        {"queue", {1, 2, 3}},
+    };
+    {
+        auto provider = LocalStoreProvider::inDirectory(dir / "nested");
+        LocalStore& store = provider.store("user");
+        EXPECT_EQ(&store, &provider.store("user"));
+        store.data() = saved;
+        ASSERT_TRUE(store.flush());
+    }
+    auto provider = LocalStoreProvider::inDirectory(dir / "nested");
+    const nlohmann::json& loaded = provider.store("user").data();
+    EXPECT_EQ(loaded, saved);
+    EXPECT_TRUE(loaded["gold"].is_number_integer());
+    EXPECT_EQ(loaded["gold"].get<std::int64_t>(), std::numeric_limits<std::int64_t>::max());
+
+    provider.store("user").clear();
+    EXPECT_TRUE(provider.store("user").data().empty());
+    EXPECT_FALSE(fs::exists(dir / "nested" / "user.json"));
+}
+
+TEST_F(LocalStoreTest, BadFileLoadsEmptyAndIsKeptBesideTheStore) {
+    const std::vector<std::string> badContents = {"{\"gold\": 12", "[1, 2, 3]", "", "\"text\"",
+                                                  "\xff\xfe\x00\x01"};
+    for (const auto& content : badContents) {
+        writeFile(dir / "home.json", content);
+        {
+            FileLocalStore store(dir, "home");
+            EXPECT_TRUE(store.data().is_object() && store.data().empty());
+            store.data()["fresh"] = 1;
+            EXPECT_TRUE(store.flush());
+        }
+        const auto kept = filesStartingWith("home.json.bad-");
+        ASSERT_EQ(kept.size(), 1u) << content;
+        EXPECT_EQ(readFile(dir / kept[0]), content);
+        EXPECT_EQ(FileLocalStore(dir, "home").data()["fresh"], 1);
+        fs::remove(dir / kept[0]);
+    }
+}
+
+TEST_F(LocalStoreTest, NamesThatAreNotPlainWordsNeverTouchTheDisk) {
+    auto provider = LocalStoreProvider::inDirectory(dir / "data");
+    for (const std::string& name : std::vector<std::string>{"../escape", "/tmp/abs", "User", "a.b", "",
+                                                            "sp ace", std::string(65, 'a')}) {
+        LocalStore& store = provider.store(name);
+        store.data()["x"] = 1;
+        EXPECT_TRUE(store.flush());
+        EXPECT_NE(dynamic_cast<MemoryLocalStore*>(&store), nullptr) << name;
+    }
+    EXPECT_FALSE(fs::exists(dir / "data"));
+    EXPECT_FALSE(fs::exists(dir / "escape.json"));
+    EXPECT_TRUE(LocalStoreProvider::isValidName("achievement_2-b"));
+}
+
+TEST_F(LocalStoreTest, DefaultDirectoryFollowsXdgDataHome) {
+    const char* old = std::getenv("XDG_DATA_HOME");
+    const std::string saved = old ? old : "";
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    EXPECT_EQ(LocalStoreProvider::defaultDirectory(), dir / "monster-idle");
+    ::setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
+    EXPECT_NE(LocalStoreProvider::defaultDirectory(), fs::path("relative/path") / "monster-idle");
+    old ? ::setenv("XDG_DATA_HOME", saved.c_str(), 1) : ::unsetenv("XDG_DATA_HOME");
+}
+
+// A child process flushes a large store in a loop and is killed at a different moment each round; the
+// store on disk must always be the old or the new data, whole.
+TEST_F(LocalStoreTest, StoreKilledInTheMiddleOfAFlushIsNeverLeftUnreadable) {
+    const std::size_t payloadSize = 300'000;
+    for (int round = 0; round < 12; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            FileLocalStore store(dir, "user");
+            for (std::int64_t i = 0;; ++i) {
+                store.data()["counter"] = i;
+                store.data()["payload"] = std::string(payloadSize, static_cast<char>('a' + i % 26));
+                store.flush();
+            }
+        }
+        ::usleep(static_cast<useconds_t>(3000 + round * 1700));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+
+        const bool written = fs::exists(dir / "user.json");
+        FileLocalStore reopened(dir, "user");
+        EXPECT_TRUE(filesStartingWith("user.json.bad-").empty()) << "round " << round;
+        if (written) {
+            EXPECT_TRUE(reopened.data()["counter"].is_number_integer());
+            EXPECT_EQ(reopened.data()["payload"].get<std::string>().size(), payloadSize);
+        }
+        EXPECT_TRUE(filesStartingWith(".user.json.tmp-").empty()) << "stale temporary file left";
+    }
+    EXPECT_TRUE(fs::exists(dir / "user.json"));
+}
+
+TEST(MemoryLocalStoreTest, KeepsWhatWasFlushedApartFromTheLiveData) {
+    auto provider = LocalStoreProvider::inMemory();
+    auto& store = dynamic_cast<MemoryLocalStore&>(provider.store("sound"));
+    store.data()["bgm"] = 0.0;
+    store.flush();
+    store.data()["bgm"] = 0.7;
+    EXPECT_EQ(store.saved()["bgm"], 0.0);
+    EXPECT_EQ(store.flushCount(), 1);
+    store.clear();
+    EXPECT_TRUE(store.saved().empty() && store.data().empty());
+}
+
+}  // namespace
