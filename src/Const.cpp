@@ -1,0 +1,7 @@
+#include "Const.h"
+
+#include "IllegalOperationError.h"
+
+Const::Const() {
+    throw IllegalOperationError("Const is static class");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Settings of the build, read from the settings file shipped with the assets ("settings.json"; the
+// command line may name another file): the game server, the store links, the terms page and the
+// advertising key. `apply` hands them to `Const`.
+class Settings {
+  public:
+    std::string server;
+    std::string storeUrlIos;
+    std::string storeUrlAndroid;
+    std::string termsUrl;
+    std::string applovinSdkKey;
+
+    // Reads the file; a missing or unreadable file, or a key that is missing or not a text, is logged
+    // and leaves that value empty.
+    static Settings load(const std::string& path);
+    // Parses the JSON text of a settings file; `source` names it in the log.
+    static Settings parse(const std::string& text, const std::string& source);
+
+    void apply() const;
+};
