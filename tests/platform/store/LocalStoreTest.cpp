@@ -11,6 +11,7 @@
 #include <limits>
 #include <vector>
 
+#include "platform/TemporaryDirectory.h"
 #include "platform/store/FileLocalStore.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "platform/store/MemoryLocalStore.h"
@@ -22,13 +23,6 @@ namespace {
 
 class LocalStoreTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "local-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
     std::vector<std::string> filesStartingWith(const std::string& prefix) const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(dir)) {
@@ -45,7 +39,8 @@ class LocalStoreTest : public ::testing::Test {
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    fs::path dir;
+    TemporaryDirectory temporary{"local-store"};
+    const fs::path& dir = temporary.path();
 };
 
 TEST_F(LocalStoreTest, FlushedDataComesBackWithItsTypes) {
