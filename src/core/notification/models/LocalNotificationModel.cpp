@@ -1,0 +1,49 @@
+#include "core/notification/models/LocalNotificationModel.h"
+
+#include "platform/notification/PushNotifications.h"
+#include "platform/store/LocalStoreProvider.h"
+
+namespace core::notification::models {
+
+namespace {
+constexpr const char* STORE_NAME = "notification";
+constexpr const char* KEY_ACTIVE = "active";
+}  // namespace
+
+void LocalNotificationModel::onAttached() {
+    _push = &inject<platform::PushNotifications>();
+    _so = &inject<platform::LocalStoreProvider>().store(STORE_NAME);
+    const auto& data = _so->data();
+    const auto found = data.find(KEY_ACTIVE);
+    _isActive = found == data.end() || !found->is_boolean() || found->get<bool>();
+    _push->setBadgeNumber(-1);
+}
+
+void LocalNotificationModel::activate(int) {
+    _isActive = true;
+}
+
+void LocalNotificationModel::deactivate(int id) {
+    _isActive = false;
+    cancel(id);
+}
+
+void LocalNotificationModel::confirm() {
+    _push->registerForPush(PUSH_PROJECT_ID);
+}
+
+void LocalNotificationModel::registerNotification(int id, const std::string& message, std::int64_t second) {
+    if (!_isActive) return;
+    _push->schedule({id, TITLE, message, second, 0});
+}
+
+void LocalNotificationModel::cancel(int id) {
+    _push->cancel(id);
+}
+
+void LocalNotificationModel::saveData() {
+    _so->data()[KEY_ACTIVE] = _isActive;
+    _so->flush();
+}
+
+}  // namespace core::notification::models

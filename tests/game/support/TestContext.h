@@ -1,0 +1,65 @@
+#pragma once
+
+#include <memory>
+
+#include "events/GameLoopEvent.h"
+#include "framework/Context.h"
+#include "platform/display/DeferredRelease.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Stage.h"
+#include "platform/store/LocalStoreProvider.h"
+#include "platform/time/Clock.h"
+#include "platform/time/TimerScheduler.h"
+
+namespace testing_support {
+
+// A headless game context for tests: a stage with the context view on it, a manual clock driving the
+// wall-clock timers, memory stores, and the game tick stepped by the test.
+class TestContext {
+  public:
+    TestContext() {
+        stage->addChild(root);
+        mapService<platform::Clock>(clock);
+        mapService<platform::TimerScheduler>(timers);
+        mapService<platform::LocalStoreProvider>(stores);
+    }
+    ~TestContext() {
+        context.reset();
+        platform::DeferredRelease::drain();
+    }
+
+    // Maps an object the test owns as the context's service of type T.
+    template <class T, class U>
+    void mapService(U& object) {
+        context->injector().mapValue<T>(std::shared_ptr<T>(std::shared_ptr<void>(), &object));
+    }
+    template <class T>
+    T& get() {
+        return context->injector().get<T>();
+    }
+    void dispatch(const framework::Event& event) { context->dispatch(event); }
+
+    // Moves wall-clock time on and runs the timers that came due.
+    void advanceMs(std::int64_t ms) {
+        clock.advanceMs(ms);
+        timers.advance();
+    }
+    // Runs game ticks with the one reused tick event.
+    void tick(int count = 1) {
+        for (int i = 0; i < count; ++i) context->dispatch(_update);
+        context->flushRemoved();
+    }
+
+    platform::ManualClock clock;
+    platform::TimerScheduler timers{clock};
+    platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
+    std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
+    std::shared_ptr<platform::DisplayObjectContainer> root =
+        std::make_shared<platform::DisplayObjectContainer>();
+    std::unique_ptr<framework::Context> context = std::make_unique<framework::Context>(root, *stage);
+
+  private:
+    events::GameLoopEvent _update{events::GameLoopEvent::UPDATE};
+};
+
+}  // namespace testing_support
