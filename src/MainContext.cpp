@@ -1,5 +1,9 @@
 #include "MainContext.h"
 
+#include "core/notification/controllers/LocalNotificationCommand.h"
+#include "core/notification/events/LocalNotificationEvent.h"
+#include "core/notification/models/LocalNotificationModel.h"
+
 MainContext::MainContext(std::shared_ptr<platform::DisplayObjectContainer> contextView,
                          platform::Stage& stage)
     : Context(std::move(contextView), stage) {}
@@ -30,7 +34,16 @@ void MainContext::setupTutorialMapping() {}
 
 void MainContext::setupAchievementMapping() {}
 
-void MainContext::setupNotificationMapping() {}
+void MainContext::setupNotificationMapping() {
+    using core::notification::controllers::LocalNotificationCommand;
+    using core::notification::events::LocalNotificationEvent;
+    injector().mapSingleton<core::notification::models::LocalNotificationModel>();
+    for (const auto type : {LocalNotificationEvent::ACTIVATE, LocalNotificationEvent::DEACTIVATE,
+                            LocalNotificationEvent::CONFIRM, LocalNotificationEvent::REGISTER,
+                            LocalNotificationEvent::CANCEL}) {
+        commandMap().mapEvent<LocalNotificationCommand, LocalNotificationEvent>(type);
+    }
+}
 
 // First the scene singletons, then the INIT command of every scene.
 void MainContext::setupSceneMapping() {}
