@@ -85,7 +85,13 @@ Score ScoreParser::parse(std::string_view text) {
 }
 
 void ScoreParser::readLine(std::string_view line) {
-    if (std::size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    // A comment starts at a '#' that begins the line or follows a space; elsewhere '#' is a sharp.
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == '#' && (i == 0 || std::isspace(static_cast<unsigned char>(line[i - 1])))) {
+            line = line.substr(0, i);
+            break;
+        }
+    }
     line = trim(line);
     if (line.empty()) return;
     std::size_t nameEnd = 0;

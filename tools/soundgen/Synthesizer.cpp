@@ -7,6 +7,8 @@
 namespace soundgen {
 namespace {
 
+constexpr std::uint32_t kNoiseSeed = 0x5A3C;
+
 double envelopeAt(const Instrument& in, double t) {
     double a = in.attackMs / 1000, d = in.decayMs / 1000;
     if (t < a) return t / a;
@@ -39,7 +41,7 @@ std::uint32_t stepNoise(std::uint32_t reg, bool shortMode) {
 
 }  // namespace
 
-std::vector<std::int16_t> Synthesizer::render(const Score& score) {
+std::vector<double> Synthesizer::mix(const Score& score) {
     std::int64_t endTick = 0;
     for (const Voice& voice : score.voices) endTick = std::max(endTick, voice.endTick);
     double seconds = static_cast<double>(endTick) * score.secondsPerTick();
@@ -53,25 +55,29 @@ std::vector<std::int16_t> Synthesizer::render(const Score& score) {
     }
     std::vector<double> mix(std::max<std::size_t>(length, 1), 0.0);
     for (const Voice& voice : score.voices) {
-        std::uint32_t noiseRegister = 1;
         for (const Note& note : voice.notes) {
-            renderNote(score, voice.instrument, note, 0, 1, noiseRegister, mix);
+            renderNote(score, voice.instrument, note, 0, 1, mix);
             if (voice.instrument.echoMs > 0 && voice.instrument.echoLevel > 0)
                 renderNote(score, voice.instrument, note, voice.instrument.echoMs / 1000,
-                           voice.instrument.echoLevel, noiseRegister, mix);
+                           voice.instrument.echoLevel, mix);
         }
     }
+    return mix;
+}
+
+std::vector<std::int16_t> Synthesizer::render(const Score& score) {
+    const std::vector<double> mixed = mix(score);
     double loudest = 0;
-    for (double s : mix) loudest = std::max(loudest, std::abs(s));
+    for (double s : mixed) loudest = std::max(loudest, std::abs(s));
     double gain = loudest > 0 ? score.peak * 32767 / loudest : 0;
-    std::vector<std::int16_t> samples(mix.size());
-    std::transform(mix.begin(), mix.end(), samples.begin(),
+    std::vector<std::int16_t> samples(mixed.size());
+    std::transform(mixed.begin(), mixed.end(), samples.begin(),
                    [gain](double s) { return static_cast<std::int16_t>(std::lround(s * gain)); });
     return samples;
 }
 
 void Synthesizer::renderNote(const Score& score, const Instrument& in, const Note& note, double delaySeconds,
-                             double level, std::uint32_t& noiseRegister, std::vector<double>& mix) {
+                             double level, std::vector<double>& mix) {
     const double rate = score.sampleRate;
     const double spt = score.secondsPerTick();
     const double gateSeconds = static_cast<double>(note.lengthTicks) * spt * in.gate;
@@ -83,6 +89,8 @@ void Synthesizer::renderNote(const Score& score, const Instrument& in, const Not
     const auto count = static_cast<std::int64_t>(std::ceil((gateSeconds + releaseSeconds) * rate));
     const auto size = static_cast<std::int64_t>(mix.size());
     double phase = 0;
+    // Every noise note starts the register afresh, so each drum hit sounds the same wherever it falls.
+    std::uint32_t noiseRegister = kNoiseSeed;
     double noiseValue = 1;
     for (std::int64_t n = 0; n < count; ++n) {
         double t = static_cast<double>(n) / rate;

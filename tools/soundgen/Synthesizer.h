@@ -14,10 +14,12 @@ namespace soundgen {
 class Synthesizer {
   public:
     static std::vector<std::int16_t> render(const Score& score);
+    // The sum of every voice before normalisation, in the units of the voices' volumes.
+    static std::vector<double> mix(const Score& score);
 
   private:
     static void renderNote(const Score& score, const Instrument& in, const Note& note, double delaySeconds,
-                           double level, std::uint32_t& noiseRegister, std::vector<double>& mix);
+                           double level, std::vector<double>& mix);
 };
 
 }  // namespace soundgen
