@@ -1,2 +1,8 @@
 // Program entry: hands the command line to the application runtime.
-int main() { return 0; }
+#include "platform/app/Application.h"
+#include "platform/app/Launcher.h"
+
+int main(int argc, char** argv) {
+    return platform::Launcher::run(argc, argv,
+                                   [](platform::Application& app) { app.startDisplayLayer({}, {}); });
+}

@@ -4,6 +4,7 @@
 
 #include "platform/display/DeferredRelease.h"
 #include "platform/display/Stage.h"
+#include "platform/render/Painter.h"
 
 namespace platform {
 
@@ -115,6 +116,12 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
             return hit;
     }
     return nullptr;
+}
+
+void DisplayObjectContainer::render(Painter& painter) const {
+    if (_clipRect) painter.pushClip(*_clipRect);
+    for (const auto& child : _children) painter.drawObject(*child);
+    if (_clipRect) painter.popClip();
 }
 
 void DisplayObjectContainer::onDispose() {

@@ -54,6 +54,7 @@ class DisplayObjectContainer : public DisplayObject {
     Rect getBounds(const DisplayObject* targetSpace) const override;
     // Not touchable or invisible hides the whole subtree from touches.
     DisplayObject* hitTest(Point local) override;
+    void render(Painter& painter) const override;
 
   protected:
     void onDispose() override;

@@ -24,6 +24,7 @@ class Stage : public DisplayObjectContainer {
     ~Stage() override;
 
     int stageWidth() const { return _width; }
+    void resize(int width, int height) { _width = width, _height = height; }
     int stageHeight() const { return _height; }
     std::uint32_t color() const { return _color; }
     void setColor(std::uint32_t rgb) { _color = rgb & 0xFFFFFF; }

@@ -25,9 +25,15 @@ class TouchEvent {
     void stopPropagation() { _stopped = true; }
     bool isPropagationStopped() const { return _stopped; }
 
+    // Takes the rest of the touch over: its later phases go to `object` instead of the target (a scroll
+    // container that starts dragging keeps the button under the finger from seeing "ended").
+    void claim(DisplayObject& object) { _claimedBy = &object; }
+    DisplayObject* claimedBy() const { return _claimedBy; }
+
     void begin(const Touch& touch) {
         _touch = &touch;
         _currentTarget = nullptr;
+        _claimedBy = nullptr;
         _stopped = false;
     }
     void setCurrentTarget(DisplayObject* object) { _currentTarget = object; }
@@ -35,6 +41,7 @@ class TouchEvent {
   private:
     const Touch* _touch;
     DisplayObject* _currentTarget = nullptr;
+    DisplayObject* _claimedBy = nullptr;
     bool _stopped = false;
 };
 

@@ -37,6 +37,7 @@ void TouchProcessor::dispatch() {
         object->dispatchTouch(_event);
         if (_event.isPropagationStopped()) break;
     }
+    if (DisplayObject* claimer = _event.claimedBy()) _target = claimer->weak_from_this();
     _path.clear();
 }
 

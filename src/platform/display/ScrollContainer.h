@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TiledRowsLayout.h"
+
+namespace platform {
+
+// A vertically scrolling viewport: its items lie in a content container that is clipped to the box and
+// moved by the scroll position. Dragging scrolls; once a drag passes a few pixels the scroll container
+// takes the touch over, so the item under the finger sees no "ended". A bar at the right edge shows
+// the position while the content is taller than the box.
+class ScrollContainer : public DisplayObjectContainer {
+  public:
+    static constexpr float DRAG_THRESHOLD = 8;
+
+    ScrollContainer(float width, float height);
+
+    DisplayObjectContainer& content() { return *_content; }
+    // Adds an item to the content and lays the content out again.
+    void addItem(DisplayObjectPtr item);
+    void removeItems();
+    // Lays the items out in tiled rows from now on (and at once).
+    void setLayout(std::optional<TiledRowsLayout> layout);
+    // Places the items again (after their sizes changed) and measures the content.
+    void updateLayout();
+    // The content's height when no layout places the items: the bottom of their bounds.
+    float contentHeight() const { return _contentHeight; }
+
+    float viewWidth() const { return _width; }
+    float viewHeight() const { return _height; }
+    void resize(float width, float height);
+    float scrollY() const { return _scrollY; }
+    float maxScrollY() const;
+    // Clamped to [0, maxScrollY()].
+    void setScrollY(float y);
+    bool isDragging() const { return _dragging; }
+    void setScrollBarColor(std::uint32_t rgb) { _bar->setColor(rgb); }
+
+    // The whole box catches touches, so drags in the gaps between items scroll too.
+    DisplayObject* hitTest(Point local) override;
+
+  private:
+    void onTouch(TouchEvent& event);
+    void placeBar();
+
+    float _width, _height;
+    std::shared_ptr<DisplayObjectContainer> _content;
+    std::shared_ptr<Quad> _bar;
+    std::optional<TiledRowsLayout> _layout;
+    float _contentHeight = 0;
+    float _scrollY = 0;
+    float _dragStartY = 0;
+    float _dragStartScroll = 0;
+    bool _touching = false;
+    bool _dragging = false;
+};
+
+using ScrollContainerPtr = std::shared_ptr<ScrollContainer>;
+
+}  // namespace platform

@@ -1,0 +1,138 @@
+#include "platform/render/SdlRenderer.h"
+
+#include <cmath>
+
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+namespace {
+std::uint64_t nextRendererId() {
+    static std::uint64_t counter = 0;
+    return ++counter;
+}
+
+SDL_Color vertexColor(const DeviceQuad& quad) {
+    return {Uint8((quad.rgb >> 16) & 0xFF), Uint8((quad.rgb >> 8) & 0xFF), Uint8(quad.rgb & 0xFF),
+            Uint8(std::lround(quad.alpha * 255))};
+}
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, Kind kind, int deviceWidth,
+                                                 int deviceHeight, std::string* error) {
+    Uint32 flags = kind == Kind::Accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC
+                                             : SDL_RENDERER_SOFTWARE;
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, flags);
+    if (!renderer && kind == Kind::Accelerated)
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) {
+        if (error) *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(renderer, deviceWidth, deviceHeight);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(renderer));
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _id(nextRendererId()) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) _name = info.name;
+    _vertices.reserve(4 * 1024);
+    _indices.reserve(6 * 1024);
+}
+
+SdlRenderer::~SdlRenderer() {
+    *_alive = false;
+    SDL_DestroyRenderer(_renderer);
+}
+
+void SdlRenderer::onDeviceReset() {
+    _id = nextRendererId();
+}
+
+void SdlRenderer::beginFrame(int, int, std::uint32_t argb) {
+    _stats = {};
+    _clip.reset();
+    SDL_RenderSetClipRect(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::setClip(const std::optional<Rect>& rect) {
+    if (rect == _clip) return;
+    flush();
+    _clip = rect;
+    if (!rect) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    // The pixels whose centres lie inside, as the headless renderer counts them.
+    int x0 = int(std::lround(rect->left())), y0 = int(std::lround(rect->top()));
+    int x1 = int(std::lround(rect->right())), y1 = int(std::lround(rect->bottom()));
+    SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (clip.w == 0 || clip.h == 0) clip = {-1, -1, 1, 1};  // an empty clip must still hide everything
+    SDL_RenderSetClipRect(_renderer, &clip);
+}
+
+SDL_Texture* SdlRenderer::gpuTexture(const Texture& texture, Smoothing smoothing) {
+    Texture::GpuCopy& copy = texture.gpuCopy(smoothing);
+    const Bitmap& pixels = texture.pixels();
+    if (copy.handle && copy.rendererId == _id && copy.version == texture.version()) {
+        return static_cast<SDL_Texture*>(copy.handle.get());
+    }
+    flush();  // a queued batch may still use the old copy
+    SDL_Texture* gpu = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                         pixels.width(), pixels.height());
+    if (!gpu) return nullptr;
+    SDL_UpdateTexture(gpu, nullptr, pixels.data(), pixels.width() * 4);
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(gpu, smoothing == Smoothing::Linear ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    std::weak_ptr<bool> alive = _alive;
+    copy.handle = std::shared_ptr<void>(gpu, [alive](void* t) {
+        if (auto flag = alive.lock(); flag && *flag) SDL_DestroyTexture(static_cast<SDL_Texture*>(t));
+    });
+    copy.rendererId = _id;
+    copy.version = texture.version();
+    return gpu;
+}
+
+void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const DeviceQuad& quad) {
+    SDL_Texture* gpu = nullptr;
+    if (texture) {
+        gpu = gpuTexture(*texture, smoothing);
+        if (!gpu) return;
+    }
+    if (gpu != _batchTexture) {
+        flush();
+        _batchTexture = gpu;
+    }
+    ++_stats.quads;
+    const SDL_Color color = vertexColor(quad);
+    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    if (texture) {
+        const float w = float(texture->pixels().width()), h = float(texture->pixels().height());
+        u0 = quad.source.left() / w, u1 = quad.source.right() / w;
+        v0 = quad.source.top() / h, v1 = quad.source.bottom() / h;
+    }
+    const int first = int(_vertices.size());
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+    for (int i = 0; i < 4; ++i) _vertices.push_back({{quad.corners[i].x, quad.corners[i].y}, color, uv[i]});
+    for (int i : {0, 1, 2, 1, 3, 2}) _indices.push_back(first + i);
+}
+
+void SdlRenderer::flush() {
+    if (_indices.empty()) return;
+    SDL_RenderGeometry(_renderer, _batchTexture, _vertices.data(), int(_vertices.size()), _indices.data(),
+                       int(_indices.size()));
+    ++_stats.drawCalls;
+    _vertices.clear();
+    _indices.clear();
+}
+
+void SdlRenderer::endFrame() {
+    flush();
+    _batchTexture = nullptr;
+    SDL_RenderPresent(_renderer);
+}
+
+}  // namespace platform

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace platform {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Center, Bottom };
+
+}  // namespace platform
