@@ -2,6 +2,11 @@
 
 namespace platform {
 
+namespace {
+// Stands in for a malformed sequence (the Unicode replacement character).
+constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+}  // namespace
+
 std::u32string decodeUtf8(std::string_view text) {
     std::u32string out;
     out.reserve(text.size());
@@ -28,7 +33,7 @@ std::u32string decodeUtf8(std::string_view text) {
             cp = (cp << 6) | (next & 0x3F);
         }
         if (!valid) {
-            out.push_back(U'\uFFFD');
+            out.push_back(REPLACEMENT_CHARACTER);
             ++i;
             continue;
         }

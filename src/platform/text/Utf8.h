@@ -5,7 +5,7 @@
 
 namespace platform {
 
-// The code points of UTF-8 text; a malformed sequence gives one U+FFFD and decoding goes on.
+// The code points of UTF-8 text; a malformed sequence gives one replacement character and decoding goes on.
 std::u32string decodeUtf8(std::string_view text);
 // UTF-8 of one code point, appended to `out`.
 void appendUtf8(std::string& out, char32_t codePoint);
