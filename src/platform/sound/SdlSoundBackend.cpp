@@ -1,0 +1,204 @@
+#include "platform/sound/SdlSoundBackend.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/log/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int CHANNEL_COUNT = 32;
+constexpr int FREQUENCY = 44100;
+constexpr int OUTPUT_CHANNELS = 2;
+constexpr int BUFFER_FRAMES = 1024;
+
+// The one backend that the mixer's channel-finished callback (a plain function) reports to.
+std::atomic<SdlSoundBackend*> instance{nullptr};
+
+int mixVolume(double volume) {
+    if (!(volume > 0)) return 0;  // also NaN
+    return static_cast<int>(std::lround(std::min(volume, 1.0) * MIX_MAX_VOLUME));
+}
+
+}  // namespace
+
+SdlSoundBackend::SdlSoundBackend(std::filesystem::path assetRoot, MainThreadQueue& queue)
+    : SoundBackend(queue), _assetRoot(std::move(assetRoot)) {
+    SdlSoundBackend* none = nullptr;
+    if (!instance.compare_exchange_strong(none, this)) {
+        log(LogLevel::Error, "a second sound backend was made; it stays silent");
+        return;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log(LogLevel::Warning,
+            std::string("no audio (") + SDL_GetError() + "); the game plays without sound");
+        return;
+    }
+    _subsystemStarted = true;
+    if (Mix_OpenAudio(FREQUENCY, AUDIO_S16SYS, OUTPUT_CHANNELS, BUFFER_FRAMES) != 0) {
+        log(LogLevel::Warning,
+            std::string("no audio device (") + Mix_GetError() + "); the game plays without sound");
+        return;
+    }
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&_frequency, &format, &channels);
+    _bytesPerFrame = SDL_AUDIO_BITSIZE(format) / 8 * channels;
+    Mix_AllocateChannels(CHANNEL_COUNT);
+    _channels.resize(CHANNEL_COUNT);
+    _playing = std::make_unique<std::atomic<PlaybackId>[]>(CHANNEL_COUNT);
+    for (int i = 0; i < CHANNEL_COUNT; ++i) _playing[i].store(NO_PLAYBACK);
+    Mix_ChannelFinished(channelFinished);
+    _open = true;
+}
+
+SdlSoundBackend::~SdlSoundBackend() {
+    if (_open) {
+        Mix_ChannelFinished(nullptr);
+        Mix_HaltChannel(-1);
+        for (int channel = 0; channel < CHANNEL_COUNT; ++channel) release(channel);
+        for (Mix_Chunk* sound : _sounds) Mix_FreeChunk(sound);
+        Mix_CloseAudio();
+    }
+    if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    SdlSoundBackend* self = this;
+    instance.compare_exchange_strong(self, nullptr);
+}
+
+SoundBackend::SoundId SdlSoundBackend::load(const std::string& assetName) {
+    if (!_open) return NO_SOUND;
+    if (auto known = _soundIds.find(assetName); known != _soundIds.end()) return known->second;
+    const std::string file = assetFile(assetName);
+    if (file.empty()) {
+        log(LogLevel::Error, "sound " + assetName + " is not a sound asset name");
+        return NO_SOUND;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV((_assetRoot / file).c_str());
+    if (!chunk) {
+        log(LogLevel::Error, "sound " + assetName + " cannot be loaded: " + Mix_GetError());
+        return NO_SOUND;
+    }
+    _sounds.push_back(chunk);
+    const auto id = static_cast<SoundId>(_sounds.size() - 1);
+    _soundIds.emplace(assetName, id);
+    return id;
+}
+
+SoundBackend::PlaybackId SdlSoundBackend::play(SoundId sound, double volume, std::int64_t startMs,
+                                               int loops) {
+    if (!_open || sound < 0 || static_cast<std::size_t>(sound) >= _sounds.size()) return NO_PLAYBACK;
+    const int channel = freeChannel();
+    if (channel < 0) {
+        log(LogLevel::Warning, "all sound channels are busy; a sound is dropped");
+        return NO_PLAYBACK;
+    }
+    Mix_Chunk* whole = _sounds[sound];
+    const std::int64_t start = std::max<std::int64_t>(startMs, 0);
+    const std::uint32_t offset = msToBytes(start);
+    const PlaybackId id = _nextPlayback++;
+    Channel& record = _channels[channel];
+    record = {id, sound, nullptr, start, static_cast<std::int64_t>(SDL_GetTicks64()), std::max(loops, 0)};
+    if (offset >= whole->alen) {
+        postEnded(id);  // nothing left to play after the start position
+        return id;
+    }
+    Mix_Chunk* chunk = whole;
+    if (offset > 0) chunk = record.fromStart = Mix_QuickLoad_RAW(whole->abuf + offset, whole->alen - offset);
+    Mix_Volume(channel, mixVolume(volume));
+    _playing[channel].store(id);
+    if (!chunk || Mix_PlayChannel(channel, chunk, record.loops) < 0) {
+        _playing[channel].store(NO_PLAYBACK);
+        log(LogLevel::Warning, std::string("a sound cannot be played: ") + Mix_GetError());
+        release(channel);
+        return NO_PLAYBACK;
+    }
+    return id;
+}
+
+void SdlSoundBackend::stop(PlaybackId playback) {
+    const int channel = channelOf(playback);
+    if (channel < 0) return;
+    // Marked free first, so the halt's finished callback reports nothing.
+    _playing[channel].store(NO_PLAYBACK);
+    Mix_HaltChannel(channel);
+    release(channel);
+}
+
+std::int64_t SdlSoundBackend::positionMs(PlaybackId playback) const {
+    const int channel = channelOf(playback);
+    if (channel < 0 || _playing[channel].load() != playback) return 0;
+    const Channel& record = _channels[channel];
+    const std::int64_t elapsed = static_cast<std::int64_t>(SDL_GetTicks64()) - record.startedAtMs;
+    const std::int64_t length = lengthMs(record.sound);
+    const std::int64_t span = length - record.startMs;
+    if (span <= 0) return length;
+    return record.loops > 0 ? record.startMs + elapsed % span : std::min(record.startMs + elapsed, length);
+}
+
+void SdlSoundBackend::setVolume(PlaybackId playback, double volume) {
+    const int channel = channelOf(playback);
+    if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
+}
+
+std::int64_t SdlSoundBackend::lengthMs(SoundId sound) const {
+    if (sound < 0 || static_cast<std::size_t>(sound) >= _sounds.size()) return 0;
+    return bytesToMs(_sounds[sound]->alen);
+}
+
+void SdlSoundBackend::channelFinished(int channel) {
+    SdlSoundBackend* self = instance.load();
+    if (!self || channel < 0 || channel >= CHANNEL_COUNT || !self->_playing) return;
+    const PlaybackId playback = self->_playing[channel].exchange(NO_PLAYBACK);
+    if (playback != NO_PLAYBACK) self->postEnded(playback);
+}
+
+bool SdlSoundBackend::ended(PlaybackId playback) {
+    // A playback stopped after it ran out, but before its notice arrived, has no record any more.
+    const int channel = channelOf(playback);
+    if (channel < 0) return false;
+    release(channel);
+    return true;
+}
+
+int SdlSoundBackend::channelOf(PlaybackId playback) const {
+    if (playback == NO_PLAYBACK) return -1;
+    for (int channel = 0; channel < static_cast<int>(_channels.size()); ++channel) {
+        if (_channels[channel].playback == playback) return channel;
+    }
+    return -1;
+}
+
+// A channel is free once the mixer is done with it and its end, if any, has been reported.
+int SdlSoundBackend::freeChannel() const {
+    for (int channel = 0; channel < static_cast<int>(_channels.size()); ++channel) {
+        if (_channels[channel].playback == NO_PLAYBACK && _playing[channel].load() == NO_PLAYBACK)
+            return channel;
+    }
+    return -1;
+}
+
+void SdlSoundBackend::release(int channel) {
+    Channel& record = _channels[channel];
+    if (record.fromStart) Mix_FreeChunk(record.fromStart);
+    record = Channel{};
+}
+
+std::int64_t SdlSoundBackend::bytesToMs(std::uint32_t bytes) const {
+    if (_bytesPerFrame <= 0 || _frequency <= 0) return 0;
+    return static_cast<std::int64_t>(bytes / _bytesPerFrame) * 1000 / _frequency;
+}
+
+std::uint32_t SdlSoundBackend::msToBytes(std::int64_t ms) const {
+    const std::int64_t frames =
+        std::min<std::int64_t>(ms, std::numeric_limits<std::int32_t>::max()) * _frequency / 1000;
+    return static_cast<std::uint32_t>(
+        std::min<std::int64_t>(frames * _bytesPerFrame, std::numeric_limits<std::uint32_t>::max()));
+}
+
+}  // namespace platform
