@@ -1,5 +1,6 @@
 #include "MainContext.h"
 
+#include "controllers/StartupCommand.h"
 #include "core/notification/controllers/LocalNotificationCommand.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "core/notification/models/LocalNotificationModel.h"
@@ -9,6 +10,7 @@ MainContext::MainContext(std::shared_ptr<platform::DisplayObjectContainer> conte
     : Context(std::move(contextView), stage) {}
 
 void MainContext::startup() {
+    commandMap().mapEvent<controllers::StartupCommand, framework::BasicEvent>(STARTUP_COMPLETE, true);
     setupCommonMapping();
     setupSoundMapping();
     setupAdvertMapping();

@@ -15,6 +15,10 @@ struct Device {
     const char* storeUrl;
 };
 
+void PrintTo(const Device& d, std::ostream* os) {
+    *os << d.os << " / " << d.manufacturer;
+}
+
 // Restores the default device strings after each case.
 class DeviceUtilCases : public testing::TestWithParam<Device> {
   protected:

@@ -11,6 +11,10 @@ struct Letterbox {
     float offsetX, offsetY;
 };
 
+void PrintTo(const Letterbox& c, std::ostream* os) {
+    *os << c.deviceWidth << "x" << c.deviceHeight;
+}
+
 class ScreenUtilLetterbox : public testing::TestWithParam<Letterbox> {};
 
 TEST_P(ScreenUtilLetterbox, ScalesToFitAndCentresWithHalvesRoundedUp) {
