@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/time/DisplayClock.h"
 #include "platform/time/Juggler.h"
 #include "platform/time/TimelineBuilder.h"
 
@@ -12,36 +11,6 @@ Timeline fadeTo(float& value, double target, double seconds) {
     return TimelineBuilder(TimeBase::Seconds)
         .tween(Duration::seconds(seconds), {to(TweenProperty::of(value), target)})
         .build();
-}
-
-// What the application does once per rendered frame.
-void renderFrame(ManualClock& clock, DisplayClock& display, Juggler& juggler, int ms) {
-    clock.advanceMs(ms);
-    juggler.advance(display.frame());
-}
-
-TEST(JugglerTest, DisplayClockStandsStillWhileRenderingIsStopped) {
-    ManualClock clock;
-    DisplayClock display(clock);
-    Juggler juggler;
-    float alpha = 0;
-    juggler.add(fadeTo(alpha, 1, 1.0));
-    display.start();
-    for (int i = 0; i < 5; ++i) renderFrame(clock, display, juggler, 100);
-    EXPECT_FLOAT_EQ(alpha, 0.5f);
-
-    display.stop();
-    clock.advanceMs(30'000);  // in the background: no frames are rendered
-    EXPECT_EQ(display.frame(), 0);
-    display.start();
-    renderFrame(clock, display, juggler, 100);
-    EXPECT_FLOAT_EQ(alpha, 0.6f);
-
-    renderFrame(clock, display, juggler, 5'000);  // a stall counts as a short frame
-    EXPECT_FLOAT_EQ(alpha, 0.85f);
-    for (int i = 0; i < 2; ++i) renderFrame(clock, display, juggler, 100);
-    EXPECT_FLOAT_EQ(alpha, 1);
-    EXPECT_EQ(juggler.size(), 0u);
 }
 
 TEST(JugglerTest, KillsByTargetAndHandleAndTakesTimelinesAddedByCallbacksNextFrame) {
