@@ -60,6 +60,15 @@ int keyOffset(std::string_view key) {
     return offset > 5 ? offset - 12 : offset;
 }
 
+// The decimal number at body[i] (moving i past it), or -1 when no digit stands there.
+int readNumber(std::string_view body, std::size_t& i) {
+    if (i >= body.size() || !std::isdigit(static_cast<unsigned char>(body[i]))) return -1;
+    int value = 0;
+    while (i < body.size() && std::isdigit(static_cast<unsigned char>(body[i])) && value < 100000)
+        value = value * 10 + (body[i++] - '0');
+    return value;
+}
+
 double toNumber(std::string_view text, bool& ok) {
     std::string s(text);
     char* end = nullptr;
@@ -224,13 +233,6 @@ void ScoreParser::readBody(Voice& voice, std::string_view body) {
 
 void ScoreParser::readSequence(Voice& voice, Cursor& cursor, std::string_view body, std::size_t& i,
                                int depth) {
-    auto readInt = [&](int fallback) {
-        if (i >= body.size() || !std::isdigit(static_cast<unsigned char>(body[i]))) return fallback;
-        int value = 0;
-        while (i < body.size() && std::isdigit(static_cast<unsigned char>(body[i])) && value < 100000)
-            value = value * 10 + (body[i++] - '0');
-        return value;
-    };
     while (i < body.size()) {
         char c = static_cast<char>(std::tolower(static_cast<unsigned char>(body[i])));
         if (std::isspace(static_cast<unsigned char>(c))) {
@@ -241,19 +243,17 @@ void ScoreParser::readSequence(Voice& voice, Cursor& cursor, std::string_view bo
             readChord(voice, cursor, body, i);
         } else if (c == 'o') {
             ++i;
-            cursor.octave = readInt(-1);
+            cursor.octave = readNumber(body, i);
             if (cursor.octave < 0 || cursor.octave > 8) fail("octave out of range");
         } else if (c == '>' || c == '<') {
             ++i;
             cursor.octave += c == '>' ? 1 : -1;
         } else if (c == 'l') {
             ++i;
-            int divisor = readInt(0);
-            if (divisor <= 0 || kTicksPerWhole % divisor != 0) fail("bad default length");
-            cursor.defaultLength = kTicksPerWhole / divisor;
+            cursor.defaultLength = ticksOf(readNumber(body, i));
         } else if (c == 'v') {
             ++i;
-            int level = readInt(-1);
+            int level = readNumber(body, i);
             if (level < 0 || level > 15) fail("volume runs from v0 to v15");
             cursor.velocity = level / 15.0;
         } else if (c == '&') {
@@ -269,7 +269,8 @@ void ScoreParser::readSequence(Voice& voice, Cursor& cursor, std::string_view bo
             readSequence(voice, cursor, body, i, depth + 1);
             if (i >= body.size() || body[i] != ']') fail("unmatched '['");
             ++i;
-            int times = readInt(2);
+            int times = readNumber(body, i);
+            if (times < 0) times = 2;
             std::size_t after = i;
             for (int k = 1; k < times; ++k) {
                 i = start;
@@ -285,15 +286,14 @@ void ScoreParser::readSequence(Voice& voice, Cursor& cursor, std::string_view bo
     }
 }
 
+std::int64_t ScoreParser::ticksOf(int divisor) const {
+    if (divisor <= 0 || kTicksPerWhole % divisor != 0) fail("note length 1/" + std::to_string(divisor));
+    return kTicksPerWhole / divisor;
+}
+
 std::int64_t ScoreParser::readLength(std::string_view body, std::size_t& i, std::int64_t fallback) const {
     std::int64_t length = fallback;
-    if (i < body.size() && std::isdigit(static_cast<unsigned char>(body[i]))) {
-        int divisor = 0;
-        while (i < body.size() && std::isdigit(static_cast<unsigned char>(body[i])) && divisor < 100000)
-            divisor = divisor * 10 + (body[i++] - '0');
-        if (divisor <= 0 || kTicksPerWhole % divisor != 0) fail("note length 1/" + std::to_string(divisor));
-        length = kTicksPerWhole / divisor;
-    }
+    if (int divisor = readNumber(body, i); divisor >= 0) length = ticksOf(divisor);
     for (std::int64_t add = length / 2; i < body.size() && body[i] == '.'; add /= 2, ++i) length += add;
     return length;
 }
@@ -305,6 +305,7 @@ void ScoreParser::readNote(Voice& voice, Cursor& cursor, std::string_view body, 
         pitch = 12 * (cursor.octave + 1) + letterSemitone(letter);
         while (i < body.size() && (body[i] == '+' || body[i] == '#' || body[i] == '-'))
             pitch += body[i++] == '-' ? -1 : 1;
+        if (pitch < 0 || pitch > 127) fail("note out of range");
     }
     std::int64_t length = readLength(body, i, cursor.defaultLength);
     if (cursor.tiePending && letter != 'r' && !voice.notes.empty()) {

@@ -30,6 +30,7 @@ class ScoreParser {
     void readBody(Voice& voice, std::string_view body);
     void readSequence(Voice& voice, Cursor& cursor, std::string_view body, std::size_t& i, int depth);
     void readNote(Voice& voice, Cursor& cursor, std::string_view body, std::size_t& i);
+    std::int64_t ticksOf(int divisor) const;
     std::int64_t readLength(std::string_view body, std::size_t& i, std::int64_t fallback) const;
     void readChord(Voice& voice, Cursor& cursor, std::string_view body, std::size_t& i);
     std::string expandMacros(std::string_view body, int depth) const;
