@@ -4,6 +4,15 @@
 #include "core/notification/controllers/LocalNotificationCommand.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "core/notification/models/LocalNotificationModel.h"
+#include "core/sound/controllers/SoundPauseCommand.h"
+#include "core/sound/controllers/SoundPlayCommand.h"
+#include "core/sound/controllers/SoundRegisterCommand.h"
+#include "core/sound/controllers/SoundStopCommand.h"
+#include "core/sound/events/SoundPauseEvent.h"
+#include "core/sound/events/SoundPlayEvent.h"
+#include "core/sound/events/SoundRegisterEvent.h"
+#include "core/sound/events/SoundStopEvent.h"
+#include "core/sound/models/SoundModel.h"
 
 MainContext::MainContext(std::shared_ptr<platform::DisplayObjectContainer> contextView,
                          platform::Stage& stage)
@@ -27,7 +36,17 @@ void MainContext::startup() {
 // Overlays (indicator, dialogue, alert), the bars, the resource commands and the game-wide selections.
 void MainContext::setupCommonMapping() {}
 
-void MainContext::setupSoundMapping() {}
+void MainContext::setupSoundMapping() {
+    using namespace core::sound::controllers;
+    using namespace core::sound::events;
+    injector().mapSingleton<core::sound::models::SoundModel>();
+    commandMap().mapEvent<SoundRegisterCommand, SoundRegisterEvent>(SoundRegisterEvent::LINKAGE);
+    commandMap().mapEvent<SoundPlayCommand, SoundPlayEvent>(SoundPlayEvent::BGM);
+    commandMap().mapEvent<SoundPlayCommand, SoundPlayEvent>(SoundPlayEvent::SE);
+    commandMap().mapEvent<SoundStopCommand, SoundStopEvent>(SoundStopEvent::BGM);
+    commandMap().mapEvent<SoundPauseCommand, SoundPauseEvent>(SoundPauseEvent::PAUSE);
+    commandMap().mapEvent<SoundPauseCommand, SoundPauseEvent>(SoundPauseEvent::RESUME);
+}
 
 // The advert model on every system; its commands only where DeviceUtil::isSmartPhone().
 void MainContext::setupAdvertMapping() {}
