@@ -8,6 +8,9 @@ namespace platform::detail {
 
 namespace {
 
+// Seconds summed frame by frame drift a little below the length (twelve 1/60 s make 0.19999...).
+constexpr double END_TOLERANCE = 1e-9;
+
 class TimedStep final : public TimelineNode {
   public:
     TimedStep(double length, std::vector<TweenTarget> targets, Ease ease,
@@ -28,14 +31,14 @@ class TimedStep final : public TimelineNode {
             }
         }
         _elapsed += delta;
-        const bool ended = _elapsed >= _length;
+        const bool ended = _elapsed >= _length - END_TOLERANCE;
         const double progress = ended ? 1 : applyEase(_ease, _elapsed / _length);
         for (auto& move : _moves) {
             move.target.property.set(ended ? move.to : move.from + (move.to - move.from) * progress);
             if (state.killed) return STILL_RUNNING;
         }
         if (_onProgress) _onProgress(progress);
-        return ended ? _elapsed - _length : STILL_RUNNING;
+        return ended ? std::max(_elapsed - _length, 0.0) : STILL_RUNNING;
     }
 
     void reset() override {

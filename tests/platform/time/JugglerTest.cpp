@@ -31,6 +31,15 @@ TEST(JugglerTest, KillsByTargetAndHandleAndTakesTimelinesAddedByCallbacksNextFra
     EXPECT_EQ(juggler.size(), 1u);
 }
 
+TEST(JugglerTest, SecondsTimelineEndsInTheFrameItsTimeIsUp) {
+    Juggler juggler;
+    float x = 0;
+    TweenHandle handle = juggler.add(fadeTo(x, 1, 0.2));
+    for (int frame = 0; frame < 12; ++frame) juggler.advance(1.0 / 60);
+    EXPECT_EQ(x, 1);
+    EXPECT_FALSE(handle.running());
+}
+
 TEST(JugglerTest, TickTimelinesMoveOneTickPerFrame) {
     Juggler juggler;
     float scale = 0;
