@@ -1,5 +1,10 @@
 #include "MainContext.h"
 
+#include "common/tutorial/controllers/TutorialCommand.h"
+#include "common/tutorial/events/TutorialEvent.h"
+#include "common/tutorial/models/TutorialModel.h"
+#include "common/tutorial/views/TutorialMediator.h"
+#include "common/tutorial/views/TutorialView.h"
 #include "controllers/StartupCommand.h"
 #include "core/notification/controllers/LocalNotificationCommand.h"
 #include "core/notification/events/LocalNotificationEvent.h"
@@ -51,7 +56,15 @@ void MainContext::setupSoundMapping() {
 // The advert model on every system; its commands only where DeviceUtil::isSmartPhone().
 void MainContext::setupAdvertMapping() {}
 
-void MainContext::setupTutorialMapping() {}
+void MainContext::setupTutorialMapping() {
+    using common::tutorial::events::TutorialEvent;
+    injector().mapSingleton<common::tutorial::models::TutorialModel>();
+    for (const auto type :
+         {TutorialEvent::READY, TutorialEvent::START, TutorialEvent::NEXT, TutorialEvent::COMPLETE}) {
+        commandMap().mapEvent<common::tutorial::controllers::TutorialCommand, TutorialEvent>(type);
+    }
+    mediatorMap().mapView<common::tutorial::views::TutorialView, common::tutorial::views::TutorialMediator>();
+}
 
 void MainContext::setupAchievementMapping() {}
 

@@ -1,0 +1,150 @@
+#include "common/tutorial/models/TutorialModel.h"
+
+#include <charconv>
+#include <string_view>
+#include <vector>
+
+#include "Logger.h"
+#include "common/tutorial/events/TutorialDisplayEvent.h"
+#include "common/tutorial/events/TutorialEvent.h"
+#include "common/tutorial/events/TutorialResponseEvent.h"
+#include "core/sound/events/SoundPlayEvent.h"
+#include "models/TutorialDataModel.h"
+#include "platform/store/LocalStoreProvider.h"
+#include "platform/time/TimerScheduler.h"
+#include "scenes/story/events/StoryAreaChangeEvent.h"
+
+namespace common::tutorial::models {
+
+using ::models::data::TutorialData;
+using ::models::data::TutorialLineKind;
+
+namespace {
+
+constexpr const char* STORE_NAME = "tutorial";
+constexpr const char* KEY_READY = "ready";
+constexpr const char* KEY_COMPLETE = "complete";
+constexpr const char* MISSING_LINE = "チュートリアルデータがありません: ";
+
+std::vector<std::string_view> splitAtColons(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        const auto colon = text.find(':', start);
+        parts.push_back(
+            text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
+        if (colon == std::string_view::npos) return parts;
+        start = colon + 1;
+    }
+}
+
+std::int64_t delayOf(const std::vector<std::string_view>& parts) {
+    if (parts.size() < 3) return 0;
+    std::int64_t delay = 0;
+    const auto part = parts[2];
+    const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), delay);
+    return error == std::errc{} && end == part.data() + part.size() && delay > 0 ? delay : 0;
+}
+
+bool holdsTrue(const nlohmann::json& flags, const std::string& id) {
+    if (!flags.is_object()) return false;
+    const auto found = flags.find(id);
+    return found != flags.end() && found->is_boolean() && found->get<bool>();
+}
+
+}  // namespace
+
+void TutorialModel::onAttached() {
+    _so = &inject<platform::LocalStoreProvider>().store(STORE_NAME);
+}
+
+::models::TutorialDataModel& TutorialModel::dataModel() const {
+    return inject<::models::TutorialDataModel>();
+}
+
+void TutorialModel::restoreData() {
+    auto& data = _so->data();
+    for (const char* key : {KEY_READY, KEY_COMPLETE}) {
+        if (!data.contains(key) || !data[key].is_object()) data[key] = nlohmann::json::object();
+    }
+}
+
+void TutorialModel::ready(const std::string& id) {
+    if (checkComplete(id)) return;
+    restoreData();
+    _so->data()[KEY_READY][id] = true;
+    _so->flush();
+}
+
+void TutorialModel::complete(const std::string& id) {
+    if (checkComplete(id)) return;
+    restoreData();
+    _so->data()[KEY_READY][id] = nullptr;
+    _so->data()[KEY_COMPLETE][id] = true;
+    _so->flush();
+}
+
+bool TutorialModel::checkReady(const std::string& id) const {
+    const auto& data = _so->data();
+    return data.contains(KEY_READY) && holdsTrue(data[KEY_READY], id);
+}
+
+bool TutorialModel::checkComplete(const std::string& id) const {
+    const auto& data = _so->data();
+    return data.contains(KEY_COMPLETE) && holdsTrue(data[KEY_COMPLETE], id);
+}
+
+void TutorialModel::start(const std::string& id, bool isForce) {
+    if (!isForce && checkComplete(id)) {
+        dispatch(events::TutorialEvent(events::TutorialEvent::COMPLETE, ""));
+        return;
+    }
+    if (!dataModel().getDataById(id)) {
+        Logger::error(MISSING_LINE + id);
+        return;
+    }
+    _soundDelay.cancel();
+    ++_runId;
+    _startId = id;
+    dispatch(events::TutorialResponseEvent(events::TutorialResponseEvent::START, id));
+}
+
+void TutorialModel::next(const std::string& id) {
+    const TutorialData* line = dataModel().getDataById(id);
+    if (!line) {
+        Logger::error(MISSING_LINE + id);
+        closeForMissingLine();
+        return;
+    }
+    switch (line->kind()) {
+        case TutorialLineKind::Sound: {
+            const auto parts = splitAtColons(line->message);
+            const std::string key = parts.size() > 1 ? std::string(parts[1]) : std::string();
+            dispatch(core::sound::events::SoundPlayEvent(core::sound::events::SoundPlayEvent::SE, key));
+            const std::string following = line->value;
+            _soundDelay = inject<platform::TimerScheduler>().after(delayOf(parts),
+                                                                   [this, following] { next(following); });
+            break;
+        }
+        case TutorialLineKind::Area:
+            dispatch(events::TutorialDisplayEvent(events::TutorialDisplayEvent::HIDE));
+            dispatch(scenes::story::events::StoryAreaChangeEvent(
+                scenes::story::events::StoryAreaChangeEvent::START, *line));
+            break;
+        case TutorialLineKind::Display:
+            dispatch(events::TutorialResponseEvent(events::TutorialResponseEvent::NEXT, id));
+            break;
+    }
+}
+
+void TutorialModel::closeForMissingLine() {
+    // A broken chain must not leave the overlay waiting for ever: close it and let the scene go on.
+    dispatch(events::TutorialDisplayEvent(events::TutorialDisplayEvent::SKIP));
+    dispatch(events::TutorialResponseEvent(events::TutorialResponseEvent::COMPLETE, _startId));
+}
+
+void TutorialModel::cancelPendingStep(std::uint64_t runId) {
+    if (runId == _runId) _soundDelay.cancel();
+}
+
+}  // namespace common::tutorial::models
