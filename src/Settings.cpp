@@ -1,5 +1,6 @@
 #include "Settings.h"
 
+#include <cstdint>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -16,6 +17,17 @@ std::string readText(const nlohmann::json& document, const char* key, const std:
         return {};
     }
     return found->get<std::string>();
+}
+
+int readCount(const nlohmann::json& document, const char* key, int fallback, const std::string& source) {
+    const auto found = document.find(key);
+    const bool usable = found != document.end() && found->is_number_integer() &&
+                        found->get<std::int64_t>() >= 0 && found->get<std::int64_t>() <= 1'000'000;
+    if (!usable) {
+        Logger::warning(std::string("setting missing - ") + key + " in " + source);
+        return fallback;
+    }
+    return found->get<int>();
 }
 
 }  // namespace
@@ -43,6 +55,10 @@ Settings Settings::parse(const std::string& text, const std::string& source) {
     settings.storeUrlAndroid = readText(document, "store_url_android", source);
     settings.termsUrl = readText(document, "terms_url", source);
     settings.applovinSdkKey = readText(document, "applovin_sdk_key", source);
+    settings.rewardedVideoAmount =
+        readCount(document, "rewarded_video_amount", settings.rewardedVideoAmount, source);
+    settings.rewardedVideoSeconds =
+        readCount(document, "rewarded_video_seconds", settings.rewardedVideoSeconds, source);
     return settings;
 }
 

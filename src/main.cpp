@@ -1,8 +1,7 @@
-// Program entry: hands the command line to the application runtime.
-#include "platform/app/Application.h"
+// Program entry: reads the command line and runs the game on the application.
+#include "Preloader.h"
 #include "platform/app/Launcher.h"
 
 int main(int argc, char** argv) {
-    return platform::Launcher::run(argc, argv,
-                                   [](platform::Application& app) { app.startDisplayLayer({}, {}); });
+    return platform::Launcher::run(argc, argv, Preloader::launch);
 }

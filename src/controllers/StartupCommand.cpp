@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "StartupFailure.h"
+#include "StartupNotices.h"
 #include "core/BaseView.h"
 #include "core/texture/BitmapFontFactory.h"
 #include "core/texture/TextureFactory.h"
@@ -41,8 +42,10 @@ void StartupCommand::start() {
     stage->setColor(0x000000);
     auto self = std::static_pointer_cast<StartupCommand>(shared_from_this());
     stage->addFrameListener([self](double) { self->dispatch(self->_update); });
-    // Stands in for the scene view until scene switching is in place.
+    // Stands in for the scene view until scene switching is in place; with no title scene to call it,
+    // the start-up screen is told at once that the game is ready.
     contextView().addChild(std::make_shared<core::BaseView>());
+    if (injector().hasMapping<StartupNotices>()) inject<StartupNotices>().sendComplete();
 }
 
 }  // namespace controllers

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-int Launcher::run(int argc, const char* const* argv, const std::function<void(Application&)>& start) {
+int Launcher::run(int argc, const char* const* argv, const Start& start) {
     const std::string program = argc > 0 ? argv[0] : "monster_idle";
     auto parsed = Options::parse(argc, argv);
     if (auto* error = std::get_if<std::string>(&parsed)) {
@@ -22,8 +22,10 @@ int Launcher::run(int argc, const char* const* argv, const std::function<void(Ap
     }
     Application application(std::move(options));
     if (!application.open()) return 1;
-    if (start) start(application);
-    return application.run();
+    const std::function<void()> takeDown = start ? start(application) : nullptr;
+    const int status = application.run();
+    if (takeDown) takeDown();
+    return status;
 }
 
 }  // namespace platform

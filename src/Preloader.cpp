@@ -1,0 +1,280 @@
+#include "Preloader.h"
+
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "DeviceUtil.h"
+#include "Logger.h"
+#include "Main.h"
+#include "ScreenUtil.h"
+#include "StartupFailure.h"
+#include "platform/app/Application.h"
+#include "platform/display/Quad.h"
+#include "platform/display/SliceImage.h"
+#include "platform/display/TouchEvent.h"
+#include "platform/log/Log.h"
+#include "platform/render/Bitmap.h"
+#include "platform/render/Texture.h"
+#include "platform/time/Juggler.h"
+#include "platform/time/TimelineBuilder.h"
+
+namespace {
+
+constexpr double FADE_SECONDS = 0.3;
+constexpr double PAUSE_SECONDS = 0.2;
+constexpr double HOLD_SECONDS = 1;
+
+void writeToLogger(platform::LogLevel level, std::string_view text) {
+    switch (level) {
+        case platform::LogLevel::Debug:
+            return Logger::debug(text);
+        case platform::LogLevel::Info:
+            return Logger::info(text);
+        case platform::LogLevel::Warning:
+            return Logger::warning(text);
+        case platform::LogLevel::Error:
+            return Logger::error(text);
+        case platform::LogLevel::Fatal:
+            return Logger::fatal(text);
+    }
+}
+
+std::filesystem::path assetRootOf(const platform::Options& options) {
+    return options.assets ? std::filesystem::path(*options.assets)
+                          : std::filesystem::path(GAME_DEFAULT_ASSET_DIR);
+}
+
+}  // namespace
+
+Preloader::Preloader(platform::Application& application, std::filesystem::path assetRoot,
+                     const Settings& settings)
+    : _application(application), _assetRoot(std::move(assetRoot)), _settings(settings) {}
+
+Preloader::~Preloader() = default;
+
+std::function<void()> Preloader::launch(platform::Application& application) {
+    platform::setLogSink(writeToLogger);
+    const platform::Options& options = application.options();
+    const std::filesystem::path assetRoot = assetRootOf(options);
+    const Settings settings =
+        Settings::load(options.settings.value_or((assetRoot / "settings.json").string()));
+    settings.apply();
+    DeviceUtil::setDeviceStrings(application.osName(), application.manufacturer());
+    StartupFailure::installHandler([&application](const std::string& reason) {
+        application.showMessageBox("起動できませんでした", reason);
+        application.exit(1);
+    });
+
+    auto preloader = std::make_shared<Preloader>(application, assetRoot, settings);
+    application.overlay().addChild(preloader);
+    preloader->start();
+    return [preloader] {
+        preloader->shutdown();
+        StartupFailure::installHandler(nullptr);
+        platform::setLogSink(nullptr);
+    };
+}
+
+std::string Preloader::getTolvaneLogo(int deviceHeight) {
+    if (DeviceUtil::isAndroid()) return "Default_2x_png";
+    if (DeviceUtil::isPad()) return "Default_Portrait_2x_ipad_png";
+    if (deviceHeight > 1334) return "Default_736h_3x_png";
+    if (deviceHeight > 1136) return "Default_667h_2x_png";
+    if (deviceHeight > 960) return "Default_568h_2x_png";
+    return "Default_2x_png";
+}
+
+Preloader::Fit Preloader::fitToCover(int deviceWidth, int deviceHeight, int imageWidth, int imageHeight) {
+    const double factor = std::max(double(deviceWidth) / imageWidth, double(deviceHeight) / imageHeight);
+    // The overhang is split evenly: truncated, then halved rounding down.
+    const int x = static_cast<int>(deviceWidth - imageWidth * factor) >> 1;
+    const int y = static_cast<int>(deviceHeight - imageHeight * factor) >> 1;
+    return {static_cast<float>(factor), x, y};
+}
+
+std::vector<Preloader::WallpaperBand> Preloader::wallpaperBands(double scale, platform::Point offset,
+                                                                int deviceWidth, int deviceHeight,
+                                                                int topWidth, int topHeight, int bottomWidth,
+                                                                int bottomHeight) {
+    using Side = WallpaperBand::Side;
+    std::vector<WallpaperBand> bands;
+    const auto s = static_cast<float>(scale);
+    if (offset.y > 0) {
+        const int topBand = std::min(static_cast<int>(offset.y / scale), topHeight);
+        const int bottomBand = std::min(static_cast<int>(offset.y / scale), bottomHeight);
+        bands.push_back({Side::Top, topWidth, topBand, 0, 0, 0, 0, s});
+        bands.push_back({Side::Bottom, bottomWidth, bottomBand, 0, bottomBand - bottomHeight, 0,
+                         deviceHeight - bottomBand * s, s});
+    } else if (offset.x > 0) {
+        // The side bands are drawn half as large again, so a 640-pixel wallpaper spans the 960-pixel height.
+        const float side = 1.5f * s;
+        const int leftBand = std::min(static_cast<int>(offset.x / scale), topHeight);
+        const int rightBand = std::min(static_cast<int>(std::ceil(offset.x / scale)), bottomHeight);
+        bands.push_back({Side::Left, leftBand, topWidth, 0, 0, 0, 0, side});
+        bands.push_back({Side::Right, rightBand, bottomWidth, rightBand - bottomHeight, 0,
+                         deviceWidth - rightBand * side, 0, side});
+    }
+    return bands;
+}
+
+void Preloader::start() {
+    auto self = std::static_pointer_cast<Preloader>(shared_from_this());
+    _frameHook = _application.addFrameHook([self](double, bool) { self->createMain(); });
+    // Leaving before the game has started quits it.
+    _deactivateListener = _application.addDeactivateListener([self] { self->_application.exit(0); });
+    setupLogoContainer();
+    setupQuenLogo();
+    setupTolvaneLogo();
+}
+
+void Preloader::shutdown() {
+    _application.removeFrameHook(_frameHook);
+    _application.removeDeactivateListener(_deactivateListener);
+    _notices.removeCompleteListener(_completeListener);
+    _logoTween.kill();
+    _fadeoutTween.kill();
+    _main.reset();
+    for (const auto& wallpaper : _wallpapers) wallpaper->removeFromParent();
+    _wallpapers.clear();
+    removeFromParent();
+}
+
+platform::Bitmap Preloader::loadImage(const std::string& asset) const {
+    // "quen_png" is the file startup/quen.png of the asset folder.
+    const std::string file = "startup/" + asset.substr(0, asset.rfind("_png")) + ".png";
+    std::ifstream in(_assetRoot / file, std::ios::binary);
+    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                          std::istreambuf_iterator<char>()};
+    std::string why = "cannot read the file";
+    if (auto bitmap = bytes.empty() ? std::nullopt : platform::Bitmap::decode(bytes, &why))
+        return std::move(*bitmap);
+    Logger::error("load failed - " + file + ": " + why);
+    return platform::Bitmap(1, 1, 0xFF000000);
+}
+
+std::shared_ptr<platform::SliceImage> Preloader::makeFittedImage(const std::string& asset) {
+    auto image = std::make_shared<platform::SliceImage>(platform::Texture::fromBitmap(loadImage(asset)));
+    const auto& region = image->region();
+    const Fit fit = fitToCover(_application.screenWidth(), _application.screenHeight(),
+                               static_cast<int>(region.width), static_cast<int>(region.height));
+    image->setScale(fit.scale);
+    image->setPosition(static_cast<float>(fit.x), static_cast<float>(fit.y));
+    return image;
+}
+
+void Preloader::setupLogoContainer() {
+    _logoContainer = std::make_shared<platform::DisplayObjectContainer>();
+    _logoContainer->addChild(std::make_shared<platform::Quad>(static_cast<float>(_application.screenWidth()),
+                                                              static_cast<float>(_application.screenHeight()),
+                                                              0x000000));
+    addChild(_logoContainer);
+}
+
+void Preloader::setupQuenLogo() {
+    _quenLogo = makeFittedImage("quen_png");
+    changeLogoColor(*_quenLogo, 0);
+    _logoContainer->addChild(_quenLogo);
+}
+
+void Preloader::setupTolvaneLogo() {
+    _tolvaneLogo = makeFittedImage(getTolvaneLogo(_application.screenHeight()));
+    _logoContainer->addChild(_tolvaneLogo);
+}
+
+void Preloader::createMain() {
+    _application.removeFrameHook(_frameHook);
+    _application.removeDeactivateListener(_deactivateListener);
+    auto self = std::static_pointer_cast<Preloader>(shared_from_this());
+    _completeListener = _notices.addCompleteListener([self] { self->playLogoSequence(); });
+    _main = std::make_unique<Main>(_application, _assetRoot, _settings, _notices);
+}
+
+void Preloader::changeLogoColor(platform::SliceImage& logo, double value) {
+    const auto level = static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    logo.setTint(level << 16 | level << 8 | level);
+}
+
+void Preloader::playLogoSequence() {
+    auto self = std::static_pointer_cast<Preloader>(shared_from_this());
+    _logoTween = _main->services().juggler().add(
+        platform::TimelineBuilder(platform::TimeBase::Seconds)
+            .during(platform::Duration::seconds(FADE_SECONDS),
+                    [self](double v) { changeLogoColor(*self->_tolvaneLogo, 1 - v); })
+            .wait(platform::Duration::seconds(PAUSE_SECONDS))
+            .call([self] { self->disposeLogo(self->_tolvaneLogo); })
+            .during(platform::Duration::seconds(FADE_SECONDS),
+                    [self](double v) { changeLogoColor(*self->_quenLogo, v); })
+            .call([self] { self->readyLogo(); })
+            .wait(platform::Duration::seconds(HOLD_SECONDS))
+            .call([self] { self->fadeoutLogo(); })
+            .build());
+}
+
+void Preloader::readyLogo() {
+    auto self = std::static_pointer_cast<Preloader>(shared_from_this());
+    _logoContainer->addTouchListener([self](platform::TouchEvent& event) {
+        if (event.phase() == platform::TouchPhase::Ended) self->onClickLogo();
+    });
+}
+
+void Preloader::onClickLogo() {
+    stopLogoAnimation();
+    fadeoutLogo();
+}
+
+void Preloader::stopLogoAnimation() {
+    _logoTween.kill();
+}
+
+void Preloader::fadeoutLogo() {
+    if (!_logoContainer || _fadeoutTween.running()) return;
+    _logoContainer->removeTouchListeners();
+    auto self = std::static_pointer_cast<Preloader>(shared_from_this());
+    _fadeoutTween = _main->services().juggler().add(
+        platform::TimelineBuilder(platform::TimeBase::Seconds)
+            .during(platform::Duration::seconds(FADE_SECONDS),
+                    [self](double v) { changeLogoColor(*self->_quenLogo, 1 - v); })
+            .wait(platform::Duration::seconds(PAUSE_SECONDS))
+            .call([self] { self->disposeLogo(self->_quenLogo); })
+            .call([self] { self->startTitle(); })
+            .build());
+}
+
+void Preloader::disposeLogo(std::shared_ptr<platform::SliceImage>& logo) {
+    if (!logo) return;
+    logo->removeFromParent();
+    logo->dispose();
+    logo.reset();
+}
+
+void Preloader::startTitle() {
+    _logoContainer->removeFromParent();
+    _logoContainer.reset();
+    setupWallpaper();
+    _notices.sendStartTitle();
+}
+
+void Preloader::setupWallpaper() {
+    using Side = WallpaperBand::Side;
+    platform::Bitmap top = loadImage("wallpaper_top_png");
+    platform::Bitmap bottom = loadImage("wallpaper_bottom_png");
+    const auto bands = wallpaperBands(ScreenUtil::scale(), ScreenUtil::offset(), _application.screenWidth(),
+                                      _application.screenHeight(), top.width(), top.height(), bottom.width(),
+                                      bottom.height());
+    for (const WallpaperBand& band : bands) {
+        const bool fromTop = band.side == Side::Top || band.side == Side::Left;
+        const bool turned = band.side == Side::Left || band.side == Side::Right;
+        const platform::Bitmap& source = fromTop ? top : bottom;
+        platform::Bitmap picture(band.width, band.height, 0xFF000000);
+        picture.draw(turned ? source.rotatedCounterClockwise() : source, band.drawX, band.drawY);
+        auto image =
+            std::make_shared<platform::SliceImage>(platform::Texture::fromBitmap(std::move(picture)));
+        image->setPosition(band.x, band.y);
+        image->setScale(band.scale);
+        // The side bands reach over the game's edges; touches there still belong to the game.
+        image->setTouchable(false);
+        _application.overlay().addChild(image);
+        _wallpapers.push_back(std::move(image));
+    }
+}

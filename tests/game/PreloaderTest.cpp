@@ -1,0 +1,212 @@
+#include <gtest/gtest.h>
+
+#include "Const.h"
+#include "DeviceUtil.h"
+#include "Logger.h"
+#include "Main.h"
+#include "MainView.h"
+#include "Preloader.h"
+#include "ScreenUtil.h"
+#include "Vars.h"
+#include "game/support/HeadlessGame.h"
+
+namespace {
+
+using Band = Preloader::WallpaperBand;
+
+// Colours as drawn, within the renderer's rounding.
+testing::AssertionResult looksLike(std::uint32_t drawn, std::uint32_t colour) {
+    for (int shift : {0, 8, 16, 24}) {
+        if (std::abs(int((drawn >> shift) & 0xFF) - int((colour >> shift) & 0xFF)) > 4) {
+            char text[40];
+            std::snprintf(text, sizeof text, "%08X is not %08X", drawn, colour);
+            return testing::AssertionFailure() << text;
+        }
+    }
+    return testing::AssertionSuccess();
+}
+using testing_support::HeadlessGame;
+
+struct LaunchCase {
+    const char* os;
+    const char* manufacturer;
+    int height;
+    const char* image;
+};
+
+void PrintTo(const LaunchCase& c, std::ostream* os) {
+    *os << c.os << " / " << c.manufacturer << " / " << c.height;
+}
+
+class LaunchImage : public testing::TestWithParam<LaunchCase> {
+  protected:
+    void TearDown() override { DeviceUtil::setDeviceStrings("Linux", "Linux"); }
+};
+
+TEST_P(LaunchImage, FollowsTheDeviceAndTheScreenHeight) {
+    DeviceUtil::setDeviceStrings(GetParam().os, GetParam().manufacturer);
+    EXPECT_EQ(Preloader::getTolvaneLogo(GetParam().height), GetParam().image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LaunchImage,
+                         testing::Values(LaunchCase{"Linux 3.4", "Android Linux", 2560, "Default_2x_png"},
+                                         LaunchCase{"Linux 3.4", "Android Linux", 800, "Default_2x_png"},
+                                         LaunchCase{"iPad OS 9.3", "iOS", 2048,
+                                                    "Default_Portrait_2x_ipad_png"},
+                                         LaunchCase{"iPhone OS 9.3", "iOS", 2208, "Default_736h_3x_png"},
+                                         LaunchCase{"iPhone OS 9.3", "iOS", 1334, "Default_667h_2x_png"},
+                                         LaunchCase{"iPhone OS 9.3", "iOS", 1136, "Default_568h_2x_png"},
+                                         LaunchCase{"iPhone OS 9.3", "iOS", 961, "Default_568h_2x_png"},
+                                         LaunchCase{"Linux 6.1", "Linux", 960, "Default_2x_png"},
+                                         LaunchCase{"Windows 10", "Adobe Windows", 720, "Default_2x_png"}));
+
+TEST(Preloader, FitsAPictureToCoverTheScreenWithItsOverhangSplitRoundingDown) {
+    struct Case {
+        int deviceWidth, deviceHeight, imageWidth, imageHeight;
+        float scale;
+        int x, y;
+    };
+    for (const Case& c : {Case{640, 960, 64, 96, 10, 0, 0}, Case{100, 300, 100, 100, 3, -100, 0},
+                          Case{101, 50, 10, 10, 10.1f, 0, -26}}) {
+        const Preloader::Fit fit =
+            Preloader::fitToCover(c.deviceWidth, c.deviceHeight, c.imageWidth, c.imageHeight);
+        EXPECT_FLOAT_EQ(fit.scale, c.scale);
+        EXPECT_EQ(fit.x, c.x) << c.deviceWidth << "x" << c.deviceHeight;
+        EXPECT_EQ(fit.y, c.y) << c.deviceWidth << "x" << c.deviceHeight;
+    }
+}
+
+TEST(Preloader, FillsOnlyTheLetterboxBarsWithWallpaperBands) {
+    struct Case {
+        int deviceWidth, deviceHeight, wallpaperHeight;
+        std::vector<Band> bands;
+    };
+    const float wide = 2048.0f / 960;
+    const std::vector<Case> cases = {
+        {640, 960, 200, {}},
+        {320, 480, 200, {}},
+        {640,
+         1136,
+         200,
+         {{Band::Side::Top, 640, 88, 0, 0, 0, 0, 1}, {Band::Side::Bottom, 640, 88, 0, -112, 0, 1048, 1}}},
+        {640,
+         1136,
+         50,
+         {{Band::Side::Top, 640, 50, 0, 0, 0, 0, 1}, {Band::Side::Bottom, 640, 50, 0, 0, 0, 1086, 1}}},
+        {1536,
+         2048,
+         200,
+         {{Band::Side::Left, 39, 640, 0, 0, 0, 0, 1.5f * wide},
+          {Band::Side::Right, 40, 640, -160, 0, 1536 - 40 * 1.5f * wide, 0, 1.5f * wide}}},
+    };
+    for (const Case& c : cases) {
+        ScreenUtil::init(c.deviceWidth, c.deviceHeight, 640, 960);
+        const auto bands =
+            Preloader::wallpaperBands(ScreenUtil::scale(), ScreenUtil::offset(), c.deviceWidth,
+                                      c.deviceHeight, 640, c.wallpaperHeight, 640, c.wallpaperHeight);
+        ASSERT_EQ(bands.size(), c.bands.size()) << c.deviceWidth << "x" << c.deviceHeight;
+        for (std::size_t i = 0; i < bands.size(); ++i) {
+            const Band &got = bands[i], &want = c.bands[i];
+            EXPECT_EQ(got.side, want.side);
+            EXPECT_EQ(std::tie(got.width, got.height, got.drawX, got.drawY),
+                      std::tie(want.width, want.height, want.drawX, want.drawY))
+                << c.deviceWidth << "x" << c.deviceHeight << " band " << i;
+            EXPECT_FLOAT_EQ(got.x, want.x);
+            EXPECT_FLOAT_EQ(got.y, want.y);
+            EXPECT_FLOAT_EQ(got.scale, want.scale);
+        }
+    }
+    ScreenUtil::init(640, 960, 640, 960);
+}
+
+// The start-up screen of a 640 x 1136 phone: bars of 88 pixels above and below the game.
+class StartupScreen : public testing::Test {
+  protected:
+    void SetUp() override {
+        game.frames(1);
+        game.preloader().notices().addCompleteListener([this] { completeFrame = frame(); });
+        game.preloader().notices().addStartTitleListener([this] { startTitleFrame = frame(); });
+    }
+    std::int64_t frame() const { return game.application->frameCount(); }
+    void tapAt(int frameNumber) {
+        game.framesUntil([&] { return frame() >= frameNumber; });
+        game.application->injectTouch(platform::TouchPhase::Began, {320, 480});
+        game.application->injectTouch(platform::TouchPhase::Ended, {320, 480});
+    }
+
+    HeadlessGame game{{"--screen", "640x1136"}};
+    std::int64_t completeFrame = -1;
+    std::int64_t startTitleFrame = -1;
+};
+
+TEST_F(StartupScreen, ShowsTheLaunchImageThenThePartnerLogoThenTheWallpapers) {
+    EXPECT_TRUE(looksLike(game.pixel(320, 568), HeadlessGame::LAUNCH_COLOR));
+    game.framesUntil([&] { return game.preloader().main()->view() != nullptr; });
+    EXPECT_GT(frame(), 60) << "the game's display starts one second after launch";
+    EXPECT_TRUE(looksLike(game.pixel(320, 568), HeadlessGame::LAUNCH_COLOR))
+        << "the launch image stays on top";
+    game.framesUntil([&] { return completeFrame >= 0; });
+
+    game.framesUntil([&] { return frame() >= completeFrame + 9; });
+    const std::uint32_t halfFaded = game.pixel(320, 568);
+    EXPECT_FALSE(looksLike(halfFaded, HeadlessGame::LAUNCH_COLOR));
+    EXPECT_FALSE(looksLike(halfFaded, 0xFF000000u));
+    game.framesUntil([&] { return frame() >= completeFrame + 60; });
+    EXPECT_TRUE(looksLike(game.pixel(320, 568), HeadlessGame::QUEN_COLOR));
+    EXPECT_TRUE(looksLike(game.pixel(10, 10), HeadlessGame::QUEN_COLOR))
+        << "the logo covers the whole screen";
+
+    game.framesUntil([&] { return startTitleFrame >= 0; });
+    EXPECT_NEAR(startTitleFrame - completeFrame, 138, 2) << "0.3 + 0.2 + 0.3 + 1 + 0.3 + 0.2 s";
+    EXPECT_TRUE(game.preloader().logoSequenceDone());
+    EXPECT_TRUE(looksLike(game.pixel(320, 10), HeadlessGame::WALLPAPER_COLOR));
+    EXPECT_TRUE(looksLike(game.pixel(320, 1130), HeadlessGame::WALLPAPER_COLOR));
+    EXPECT_TRUE(looksLike(game.pixel(320, 568), 0xFF000000u)) << "the game's black screen";
+}
+
+TEST_F(StartupScreen, ATapDuringTheHoldFadesTheLogoOutAtOnceAndAnEarlierOneDoesNothing) {
+    game.framesUntil([&] { return completeFrame >= 0; });
+    tapAt(completeFrame + 40);  // the logo is still fading in
+    tapAt(completeFrame + 60);  // held
+    tapAt(completeFrame + 62);
+    game.framesUntil([&] { return startTitleFrame >= 0; });
+    EXPECT_NEAR(startTitleFrame - (completeFrame + 60), 30, 2) << "the 0.3 s fade-out and the 0.2 s pause";
+}
+
+TEST(Main, RetriesTheDisplayLayerEverySecondUntilItStarts) {
+    HeadlessGame game;
+    game.application->failNextDisplayStarts(3);
+    game.frames(1);
+    Main& main = *game.preloader().main();
+    const int frames = game.framesUntil([&] { return main.view() != nullptr; });
+    EXPECT_EQ(main.failedStarts(), 3);
+    EXPECT_NEAR(frames, 4 * 60, 5);
+    game.frames(30);
+    EXPECT_EQ(game.application->stage().numChildren(), 1u) << "one root view, one context";
+    EXPECT_EQ(main.view()->numChildren(), 1u) << "the start-up command ran once";
+    const auto& logs = Logger::logs();
+    EXPECT_EQ(std::count(logs.begin(), logs.end(),
+                         "ERROR: display layer failed to start - no usable graphics device"),
+              3);
+}
+
+TEST(Main, TakesThePlatformAndTheSettingsFromTheCommandLine) {
+    HeadlessGame game{{"--os", "Windows 10", "--manufacturer", "Android", "--screen", "750x1334"}};
+    game.frames(1);
+    EXPECT_FALSE(DeviceUtil::isSmartPhone());
+    EXPECT_TRUE(DeviceUtil::isAndroid());
+    EXPECT_EQ(Vars::STORE_URL, "https://android.test");
+    EXPECT_EQ(Vars::APPLOVIN_SDK_KEY, "key");
+    EXPECT_EQ(Const::API_URL(), "https://game.test/kiv3om/json_v0.5.93.php");
+    EXPECT_DOUBLE_EQ(ScreenUtil::scale(), 1.171875);
+    EXPECT_EQ(ScreenUtil::offset(), (platform::Point{0, 105}));
+}
+
+TEST(Main, LeavingBeforeTheGameHasStartedQuits) {
+    HeadlessGame game;
+    game.application->setActive(false);
+    EXPECT_TRUE(game.application->exitRequested());
+    EXPECT_EQ(game.preloader().main(), nullptr);
+}
+
+}  // namespace
