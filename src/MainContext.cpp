@@ -1,11 +1,15 @@
 #include "MainContext.h"
 
+#include "DeviceUtil.h"
 #include "common/tutorial/controllers/TutorialCommand.h"
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
 #include "common/tutorial/views/TutorialMediator.h"
 #include "common/tutorial/views/TutorialView.h"
 #include "controllers/StartupCommand.h"
+#include "core/advert/controllers/AdvertAppLovinCommand.h"
+#include "core/advert/events/AdvertAppLovinEvent.h"
+#include "core/advert/models/AdvertAppLovinModel.h"
 #include "core/notification/controllers/LocalNotificationCommand.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "core/notification/models/LocalNotificationModel.h"
@@ -54,7 +58,15 @@ void MainContext::setupSoundMapping() {
 }
 
 // The advert model on every system; its commands only where DeviceUtil::isSmartPhone().
-void MainContext::setupAdvertMapping() {}
+void MainContext::setupAdvertMapping() {
+    using core::advert::events::AdvertAppLovinEvent;
+    injector().mapSingleton<core::advert::models::AdvertAppLovinModel>();
+    if (!DeviceUtil::isSmartPhone()) return;
+    for (const auto type : {AdvertAppLovinEvent::INIT, AdvertAppLovinEvent::PRELOAD_REWARDED_VIDEO,
+                            AdvertAppLovinEvent::SHOW_REWARDED_VIDEO}) {
+        commandMap().mapEvent<core::advert::controllers::AdvertAppLovinCommand>(type);
+    }
+}
 
 void MainContext::setupTutorialMapping() {
     using common::tutorial::events::TutorialEvent;
