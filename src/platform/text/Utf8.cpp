@@ -1,5 +1,7 @@
 #include "platform/text/Utf8.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -26,15 +28,17 @@ std::u32string decodeUtf8(std::string_view text) {
                 extra = -1;
             }
         }
-        bool valid = extra >= 0 && i + std::size_t(extra) < text.size();
-        for (int k = 1; valid && k <= extra; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + std::size_t(k)]);
-            valid = (next & 0xC0) == 0x80;
-            cp = (cp << 6) | (next & 0x3F);
+        // A broken sequence is replaced once, together with the continuation bytes it did have.
+        std::size_t length = 1;
+        bool valid = extra >= 0;
+        for (int k = 1; valid && k <= extra; ++k, ++length) {
+            const std::size_t at = i + std::size_t(k);
+            valid = at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80;
+            if (valid) cp = (cp << 6) | (static_cast<unsigned char>(text[at]) & 0x3F);
         }
         if (!valid) {
             out.push_back(REPLACEMENT_CHARACTER);
-            ++i;
+            i += std::max<std::size_t>(1, length - 1);
             continue;
         }
         out.push_back(cp);

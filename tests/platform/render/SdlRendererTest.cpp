@@ -1,0 +1,73 @@
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include "platform/display/DeferredRelease.h"
+#include "platform/display/Quad.h"
+#include "platform/display/SliceImage.h"
+#include "platform/display/Stage.h"
+#include "platform/render/FrameComposer.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/SdlRenderer.h"
+
+using namespace platform;
+
+// The SDL backend draws what the headless one draws (on SDL's dummy video driver, software renderer).
+TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 160, 240, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::string error;
+    auto renderer = SdlRenderer::create(window, SdlRenderer::Kind::Software, 160, 240, &error);
+    ASSERT_NE(renderer, nullptr) << error;
+
+    auto stage = std::make_shared<Stage>();
+    stage->setColor(0x102030);
+    Bitmap pixels(8, 4, 0xFFFF0000);
+    pixels.fillRect(4, 0, 4, 4, 0xFF00FF00);
+    TexturePtr atlas = Texture::fromBitmap(std::move(pixels));
+    for (int i = 0; i < 3; ++i) {
+        auto image = std::make_shared<SliceImage>(atlas, Rect{float(i % 2) * 4, 0, 4, 4}, Smoothing::Nearest);
+        image->setPosition(40.0f + 60 * float(i), 40);
+        image->setScale(10);
+        stage->addChild(image);
+    }
+    auto clipped = std::make_shared<DisplayObjectContainer>();
+    clipped->setClipRect(Rect{0, 0, 100, 100});
+    clipped->setPosition(40, 400);
+    auto quad = std::make_shared<Quad>(300, 300, 0x0000FF);
+    quad->setTint(0x808080);
+    clipped->addChild(quad);
+    stage->addChild(clipped);
+
+    const Viewport viewport = Viewport::fit(160, 240, 640, 960);
+    Painter sdlPainter(*renderer);
+    FrameComposer::compose(sdlPainter, viewport, stage.get(), nullptr);
+    EXPECT_EQ(renderer->stats().drawCalls, 3u);  // background, the three images, the quad
+    HeadlessRenderer headless;
+    Painter headlessPainter(headless);
+    FrameComposer::compose(headlessPainter, viewport, stage.get(), nullptr);
+
+    // The frame was presented; draw it again and read it back before presenting.
+    renderer->beginFrame(160, 240, 0xFF000000);
+    sdlPainter.drawTree(*stage, viewport.designToDevice(), viewport.deviceRect(640, 960), stage->color());
+    renderer->setClip(std::nullopt);
+    Bitmap shown(160, 240);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), 160 * 4),
+              0);
+    for (auto [x, y] : {std::pair{12, 12}, {20, 12}, {35, 12}, {60, 12}, {15, 105}, {30, 120}, {5, 200}}) {
+        EXPECT_EQ(shown.pixel(x, y), headless.frame().pixel(x, y)) << x << "," << y;
+    }
+    renderer->endFrame();
+
+    // After a device reset every texture is uploaded again on its next use.
+    renderer->onDeviceReset();
+    FrameComposer::compose(sdlPainter, viewport, stage.get(), nullptr);
+    EXPECT_EQ(renderer->stats().quads, 5u);
+
+    stage->removeChildren();
+    DeferredRelease::drain();
+    renderer.reset();
+    atlas.reset();  // the GPU copy outlived its renderer; dropping it now touches nothing
+    SDL_DestroyWindow(window);
+    SDL_Quit();  // also closes the system bus connection the video system opened
+}
