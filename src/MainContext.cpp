@@ -6,6 +6,12 @@
 #include "common/tutorial/models/TutorialModel.h"
 #include "common/tutorial/views/TutorialMediator.h"
 #include "common/tutorial/views/TutorialView.h"
+#include "controllers/CoolAdventureCommand.h"
+#include "controllers/CoolRewardedVideoCommand.h"
+#include "controllers/ExpCommand.h"
+#include "controllers/FeverItemCommand.h"
+#include "controllers/GoldCommand.h"
+#include "controllers/LoginBonusCommand.h"
 #include "controllers/StartupCommand.h"
 #include "core/advert/controllers/AdvertAppLovinCommand.h"
 #include "core/advert/events/AdvertAppLovinEvent.h"
@@ -22,6 +28,22 @@
 #include "core/sound/events/SoundRegisterEvent.h"
 #include "core/sound/events/SoundStopEvent.h"
 #include "core/sound/models/SoundModel.h"
+#include "events/CoolAdventureEvent.h"
+#include "events/CoolRewardedVideoEvent.h"
+#include "events/ExpEvent.h"
+#include "events/FeverItemEvent.h"
+#include "events/GoldEvent.h"
+#include "events/LoginBonusEvent.h"
+#include "models/UserModel.h"
+#include "popup/book/controllers/BookRegisterCommand.h"
+#include "popup/book/events/BookRegisterEvent.h"
+#include "popup/book/models/BookModel.h"
+#include "scenes/cage/controllers/CageMonsterCommand.h"
+#include "scenes/cage/controllers/FirstCaptureCommand.h"
+#include "scenes/cage/events/CageMonsterEvent.h"
+#include "scenes/cage/events/FirstCaptureEvent.h"
+#include "scenes/cage/models/CageFieldModel.h"
+#include "scenes/cage/models/CageModel.h"
 
 MainContext::MainContext(std::shared_ptr<platform::DisplayObjectContainer> contextView,
                          platform::Stage& stage)
@@ -43,7 +65,28 @@ void MainContext::startup() {
 }
 
 // Overlays (indicator, dialogue, alert), the bars, the resource commands and the game-wide selections.
-void MainContext::setupCommonMapping() {}
+void MainContext::setupCommonMapping() {
+    injector().mapSingleton<models::UserModel>();
+    commandMap().mapEvent<controllers::ExpCommand, events::ExpEvent>(events::ExpEvent::ADD);
+    commandMap().mapEvent<controllers::CoolAdventureCommand, events::CoolAdventureEvent>(
+        events::CoolAdventureEvent::ADD);
+    commandMap().mapEvent<controllers::CoolRewardedVideoCommand, events::CoolRewardedVideoEvent>(
+        events::CoolRewardedVideoEvent::ADD);
+    commandMap().mapEvent<controllers::GoldCommand, events::GoldEvent>(events::GoldEvent::ADD);
+    commandMap().mapEvent<controllers::GoldCommand, events::GoldEvent>(events::GoldEvent::CONSUME);
+    commandMap().mapEvent<controllers::FeverItemCommand, events::FeverItemEvent>(events::FeverItemEvent::ADD);
+    commandMap().mapEvent<controllers::FeverItemCommand, events::FeverItemEvent>(
+        events::FeverItemEvent::CONSUME);
+    commandMap().mapEvent<controllers::LoginBonusCommand, events::LoginBonusEvent>(
+        events::LoginBonusEvent::CHECK);
+    using scenes::cage::events::CageMonsterEvent;
+    using scenes::cage::events::FirstCaptureEvent;
+    commandMap().mapEvent<scenes::cage::controllers::CageMonsterCommand, CageMonsterEvent>(
+        CageMonsterEvent::REGISTER);
+    for (const auto type : {FirstCaptureEvent::CHECK, FirstCaptureEvent::CLOSE, FirstCaptureEvent::SUSPEND}) {
+        commandMap().mapEvent<scenes::cage::controllers::FirstCaptureCommand, FirstCaptureEvent>(type);
+    }
+}
 
 void MainContext::setupSoundMapping() {
     using namespace core::sound::controllers;
@@ -92,12 +135,20 @@ void MainContext::setupNotificationMapping() {
 }
 
 // First the scene singletons, then the INIT command of every scene.
-void MainContext::setupSceneMapping() {}
+void MainContext::setupSceneMapping() {
+    injector().mapSingleton<scenes::cage::models::CageModel>();
+    injector().mapSingleton<scenes::cage::models::CageFieldModel>();
+    injector().mapSingleton<popup::book::models::BookModel>();
+}
 
 // The OPEN command of every popup.
 void MainContext::setupPopupMapping() {}
 
-void MainContext::setupBookMapping() {}
+void MainContext::setupBookMapping() {
+    using popup::book::events::BookRegisterEvent;
+    commandMap().mapEvent<popup::book::controllers::BookRegisterCommand, BookRegisterEvent>(
+        BookRegisterEvent::ENEMY);
+}
 
 // The master-data models.
 void MainContext::setupDataModelMapping() {}

@@ -1,0 +1,121 @@
+#include "popup/book/models/BookModel.h"
+
+#include <algorithm>
+
+#include "DeviceUtil.h"
+#include "Logger.h"
+#include "common/achievement/events/AchievementCountEvent.h"
+#include "common/util/SafeInt.h"
+#include "common/util/StoredValue.h"
+#include "models/MonsterDataModel.h"
+#include "models/StoryDataModel.h"
+#include "platform/store/LocalStoreProvider.h"
+#include "popup/book/events/BookMenuEvent.h"
+
+namespace popup::book::models {
+
+namespace {
+
+using common::util::StoredValue;
+using Json = nlohmann::json;
+
+constexpr const char* STORE_NAME = "book";
+constexpr const char* KEY_ENEMY = "enemy";
+constexpr const char* KEY_STORY = "story";
+
+// The stored object under `key`; a missing or damaged one starts empty.
+Json& storedObject(Json& data, const char* key) {
+    if (!StoredValue::object(StoredValue::at(data, key), std::string(STORE_NAME) + "." + key)) {
+        data[key] = Json::object();
+    }
+    return data[key];
+}
+
+void warnUnknown(const char* what, const std::string& code) {
+    // Kept in the store as it is, in case a later master data knows the code again.
+    Logger::warning(std::string("book: no ") + what + " row for the stored code " + code +
+                    "; kept for the next save");
+}
+
+}  // namespace
+
+void BookModel::onAttached() {
+    _so = &inject<platform::LocalStoreProvider>().store(STORE_NAME);
+}
+
+void BookModel::restoreData() {
+    Json& data = _so->data();
+    auto& monsters = inject<::models::MonsterDataModel>();
+    for (const auto& [code, stored] : storedObject(data, KEY_ENEMY).items()) {
+        const auto count = StoredValue::integer(&stored, "book.enemy." + code);
+        if (!count) continue;
+        if (!monsters.getDataById(code)) {
+            warnUnknown("monster", code);
+            continue;
+        }
+        monsters.restore(code, *count);
+    }
+    // A desktop system shows every story the store names as cleared.
+    const bool isSmartPhone = DeviceUtil::isSmartPhone();
+    auto& stories = inject<::models::StoryDataModel>();
+    for (const auto& [code, stored] : storedObject(data, KEY_STORY).items()) {
+        auto* story = stories.getDataById(code);
+        if (!story) {
+            warnUnknown("story", code);
+            continue;
+        }
+        story->unlock = !isSmartPhone || (stored.is_boolean() && stored.get<bool>());
+    }
+}
+
+void BookModel::saveData() {
+    Json& data = _so->data();
+    Json& enemy = storedObject(data, KEY_ENEMY);
+    for (const auto& monster : inject<::models::MonsterDataModel>().list()) enemy[monster.id] = monster.count;
+    Json& story = storedObject(data, KEY_STORY);
+    for (const auto& row : inject<::models::StoryDataModel>().list()) story[row.id] = row.unlock;
+    _so->flush();
+}
+
+void BookModel::registerEnemy(const std::string& id, std::int64_t num, bool isReflect) {
+    auto* monster = inject<::models::MonsterDataModel>().getDataById(id);
+    if (!monster) {
+        Logger::error("book: no monster row for the code " + id + "; nothing registered");
+        return;
+    }
+    if (monster->count == 0 && !monster->unlock) {
+        monster->unlock = true;
+        using common::achievement::events::AchievementCountEvent;
+        dispatch(AchievementCountEvent(AchievementCountEvent::ENEMYBOOK, 1, isReflect));
+    }
+    monster->count = common::util::SafeInt::add(monster->count, num);
+}
+
+int BookModel::getEnemyUnlockNum() const {
+    const auto& list = inject<::models::MonsterDataModel>().list();
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const auto& row) { return row.unlock; }));
+}
+
+int BookModel::getStoryUnlockNum() const {
+    const auto& list = inject<::models::StoryDataModel>().list();
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const auto& row) { return row.unlock; }));
+}
+
+std::vector<const ::models::data::MonsterData*> BookModel::getCapturableMonsterList() const {
+    std::vector<const ::models::data::MonsterData*> cells;
+    for (const auto& monster : inject<::models::MonsterDataModel>().list()) {
+        if (monster.book > 0) cells.push_back(&monster);
+    }
+    std::stable_sort(cells.begin(), cells.end(),
+                     [](const auto* a, const auto* b) { return a->book < b->book; });
+    return cells;
+}
+
+void BookModel::changeMenu(const BookMenu& menu) {
+    _menu = &menu;
+    dispatch(events::BookMenuEvent(events::BookMenuEvent::UPDATE, menu));
+}
+
+}  // namespace popup::book::models
