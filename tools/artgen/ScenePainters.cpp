@@ -1,0 +1,252 @@
+// Landscapes (home fields, area layers, story backdrops), the title picture, the header bar and
+// the footer banner.
+#include <algorithm>
+#include <cmath>
+
+#include "ArtContext.h"
+#include "Draw.h"
+#include "Hash.h"
+#include "Icons.h"
+#include "Landscape.h"
+#include "Lettering.h"
+#include "Widgets.h"
+
+namespace artgen {
+
+namespace {
+
+using namespace landscape;
+
+Theme themeOf(const RegionSpec& r, const ArtContext& ctx) {
+    return themeFor(ctx.artDir, ctx.palette, r.params.get("theme", r.params.get("scene")));
+}
+
+// A whole scene seen from the ground: sky, far ridge, trees on the horizon, open ground.
+void panorama(Image& img, const Theme& t, uint32_t seed, int horizon) {
+    const int w = img.width(), h = img.height();
+    sky(img, 0, horizon + 4, t, seed);
+    extras(img, horizon, t, seed, true);
+    hills(img, w, horizon - h * 0.12f, h * 0.06f, horizon + 4, *t.far, 2, seed + 1);
+    hills(img, w, horizon - h * 0.035f, h * 0.02f, horizon + 4, *t.mid, 1, seed + 2, 4);
+    Rng rng(seed + 3);
+    for (int i = 0; i < 7; ++i) tree(img, rng.below(w), horizon + 1 - rng.below(3), 10 + rng.below(8), t, 1);
+    extras(img, horizon + 2, t, seed, false);
+    ground(img, horizon + 2, h, w, t, seed + 4);
+    if (t.extra == "water") water(img, {w * 55 / 100, horizon + 10, w * 38 / 100, h / 14}, t, seed + 5);
+    // A few big trees at the edges of the near ground frame the scene.
+    for (int i = 0; i < 2; ++i)
+        tree(img, i == 0 ? 6 + rng.below(10) : w - 8 - rng.below(10), horizon + h / 8 + rng.below(h / 16),
+             26 + rng.below(10), t, 2);
+}
+
+// Home field background: the horizon sits below the header so the field is open ground.
+Image fieldPainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    const Theme t = themeOf(r, ctx);
+    panorama(img, t, hash32(r.params.get("theme")), r.height * 36 / 100);
+    // Darker ground towards the bottom bar.
+    for (int y = r.height * 88 / 100; y < r.height; ++y)
+        for (int x = 0; x < r.width; ++x)
+            if (draw::ditherOn(x, y, (y - r.height * 0.88f) / (r.height * 0.12f)))
+                img.set(x, y, (*t.ground)[1]);
+    return img;
+}
+
+Image eventScenePainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    const std::string scene = r.params.get("scene");
+    const Theme t = themeOf(r, ctx);
+    const uint32_t seed = hash32(scene);
+    const bool enclosure = r.params.getInt("fence") != 0;
+    const int horizon = enclosure ? r.height * 29 / 100 : r.height * 45 / 100;
+    panorama(img, t, seed, horizon);
+    if (enclosure) {
+        // The fenced meadow inside the cage: posts and rails along the horizon and down both sides.
+        const Rgba wood = ctx.ramp("brown")[3], dark = ctx.ramp("brown")[1], ink = ctx.color("ink");
+        for (int x = 4; x < r.width; x += 24) {
+            img.fillRect({x - 1, horizon - 14, 6, 20}, ink);
+            img.fillRect({x, horizon - 13, 4, 18}, wood);
+            img.fillRect({x + 3, horizon - 13, 1, 18}, dark);
+        }
+        for (int rail = 0; rail < 2; ++rail) {
+            img.fillRect({0, horizon - 10 + rail * 8, r.width, 4}, ink);
+            img.fillRect({0, horizon - 9 + rail * 8, r.width, 2}, wood);
+        }
+    }
+    if (r.params.getInt("castle") != 0) {
+        // A castle on the far hill.
+        Image c(r.width, r.height);
+        const int cx = r.width / 2, base = horizon - r.height / 20;
+        const Ramp& stone = ctx.ramp("grey");
+        c.fillRect({cx - 40, base - 40, 80, 40}, stone[3]);
+        for (int tower = -1; tower <= 1; ++tower) {
+            const int tx = cx + tower * 40, th = tower == 0 ? 78 : 58;
+            c.fillRect({tx - 9, base - th, 18, th}, stone[tower == 0 ? 4 : 3]);
+            draw::polygon(c,
+                          {{tx - 12.0f, float(base - th)},
+                           {tx + 12.0f, float(base - th)},
+                           {float(tx), float(base - th - 22)}},
+                          ctx.ramp("red")[2]);
+            c.fillRect({tx - 2, base - th + 12, 4, 7}, ctx.ramp("yellow")[3]);
+        }
+        c.fillRect({cx - 8, base - 18, 16, 18}, ctx.ramp("brown")[1]);
+        draw::outline(c, ctx.color("ink"));
+        img.draw(c, 0, 0);
+    }
+    return img;
+}
+
+// Area layers (scale 4 in the game): each tiles across its own width.
+Image distantPainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    const Theme t = themeOf(r, ctx);
+    const uint32_t seed = hash32(r.params.get("theme"));
+    sky(img, 0, r.height, t, seed);
+    extras(img, r.height, t, seed, true);
+    hills(img, r.width, r.height * 0.66f, r.height * 0.08f, r.height, *t.far, 2, seed + 1);
+    return img;
+}
+
+Image midgroundPainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    const Theme t = themeOf(r, ctx);
+    const uint32_t seed = hash32(r.params.get("theme")) + 11;
+    hills(img, r.width, r.height * 0.45f, r.height * 0.16f, r.height, *t.mid, 2, seed);
+    Rng rng(seed);
+    for (int i = 0; i < 4; ++i) {
+        const int x = i * r.width / 4 + rng.below(r.width / 6);
+        const int gy = static_cast<int>(
+                           ridge(static_cast<float>(x), r.width, r.height * 0.45f, r.height * 0.16f, seed)) +
+                       3;
+        for (int wrap = -r.width; wrap <= r.width; wrap += r.width)
+            tree(img, x + wrap, gy, 16 + rng.below(8), t, 2);
+    }
+    return img;
+}
+
+Image landPainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    const Theme t = themeOf(r, ctx);
+    const uint32_t seed = hash32(r.params.get("theme")) + 21;
+    const int top = 4;
+    ground(img, top, r.height, r.width, t, seed, 1.4f);
+    // A grassy lip along the top edge.
+    for (int x = 0; x < r.width; ++x) {
+        const int lip = top - static_cast<int>(ridge(static_cast<float>(x), r.width, 2, 2, seed, 4));
+        for (int y = std::max(0, lip); y < top + 2; ++y)
+            img.set(x, y, (*t.ground)[y == std::max(0, lip) ? 4 : 3]);
+    }
+    return img;
+}
+
+Image foregroundPainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    const Theme t = themeOf(r, ctx);
+    Rng rng(hash32(r.params.get("theme")) + 31);
+    for (int i = 0; i < r.width / 3; ++i) {
+        const int x = rng.below(r.width), h = 4 + rng.below(r.height - 4);
+        const Rgba c = (*t.ground)[rng.below(2)];
+        for (int wrap = -r.width; wrap <= r.width; wrap += r.width)
+            draw::line(img, x + wrap, r.height, x + wrap + rng.below(5) - 2.0f, r.height - h, 1.6f, c);
+    }
+    for (int i = 0; i < 3; ++i) {
+        const int x = rng.below(r.width);
+        for (int wrap = -r.width; wrap <= r.width; wrap += r.width)
+            draw::shadedEllipse(img, x + wrap, r.height - 2.0f, 9, 6, *t.mid, 2);
+    }
+    return img;
+}
+
+Image titlePainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    const Theme dawn = themeFor(ctx.artDir, ctx.palette, r.params.get("theme", "stage_10100"));
+    panorama(img, dawn, 77, r.height * 58 / 100);
+    // Logo: the game's name on a ribbon.
+    TextStyle s;
+    s.fill = ctx.color("yellow4"), s.fillBottom = ctx.color("orange3");
+    s.outline = ctx.color("ink"), s.outlineWidth = 3, s.shadow = ctx.ramp("red")[1], s.shadowOffset = 4;
+    const Image logo = letter(ctx.font, r.params.get("label"), 64, s);
+    const int ly = r.height * 16 / 100;
+    widgets::plate(img, {r.width / 2 - logo.width() / 2 - 46, ly - 8, logo.width() + 92, logo.height() + 28},
+                   ctx.ramp("red"), ctx.ramp("gold"));
+    drawCentered(img, logo, {0, ly, r.width, logo.height()});
+    TextStyle sub;
+    sub.fill = ctx.color("white"), sub.outline = ctx.color("ink"), sub.outlineWidth = 2;
+    const Image subtitle = letter(ctx.font, r.params.get("subtitle"), 16, sub);
+    drawCentered(img, subtitle, {0, ly + logo.height() + 34, r.width, subtitle.height()});
+    for (auto [x, y] : {std::pair{0.2f, 0.12f}, {0.82f, 0.1f}, {0.88f, 0.25f}, {0.14f, 0.3f}})
+        widgets::sparkle(img, static_cast<int>(x * r.width), static_cast<int>(y * r.height), 3,
+                         ctx.color("white"));
+    TextStyle tap;
+    tap.fill = ctx.color("white"), tap.outline = ctx.color("ink"), tap.outlineWidth = 2;
+    const Image prompt = letter(ctx.font, r.params.get("prompt"), 16, tap);
+    drawCentered(img, prompt, {0, r.height * 86 / 100, r.width, prompt.height()});
+    return img;
+}
+
+// The header bar, with the recessed slots its numbers and gauge sit in (see docs/assets.md).
+Image headerPainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    widgets::window(img, {0, -14, r.width, r.height + 14}, ctx.ramp("navy"), ctx.ramp("gold"), 12, 4);
+    const Rgba ink = ctx.color("ink");
+    auto slot = [&](Rect s) {
+        draw::roundRect(img, s, 6, ink);
+        draw::roundRect(img, {s.x + 1, s.y + 2, s.w - 2, s.h - 3}, 5, ctx.ramp("navy")[0]);
+    };
+    slot({98, 60, 296, 28});   // EXP gauge (exp_gauge at (104, 66))
+    slot({400, 30, 146, 44});  // gold
+    TextStyle label;
+    label.fill = ctx.color("gold4"), label.outline = ink;
+    img.draw(letter(ctx.font, "Lv", 16, label), 100, 14);
+    img.draw(letter(ctx.font, "NEXT", 16, label), 214, 38);
+    img.draw(icon("coin", 28, ctx), 406, 38);
+    return img;
+}
+
+// The footer's store banner.
+Image bannerPainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    widgets::window(img, {0, 0, r.width, r.height + 14}, ctx.ramp("orange"), ctx.ramp("gold"), 12, 4);
+    draw::rampGradient(img, {8, 8, r.width - 16, r.height - 10}, ctx.ramp("orange"), 4, 2);
+    TextStyle big;
+    big.fill = ctx.color("white"), big.fillBottom = ctx.color("yellow4"), big.outline = ctx.ramp("red")[1],
+    big.outlineWidth = 3;
+    const Image line1 = letter(ctx.font, r.params.get("label"), 32, big);
+    TextStyle small;
+    small.fill = ctx.ramp("red")[1];
+    const Image line2 = letter(ctx.font, r.params.get("label2"), 16, small);
+    drawCentered(img, line1, {0, 14, r.width, 40});
+    drawCentered(img, line2, {0, 62, r.width, 24});
+    img.draw(icon("star", 40, ctx), 36, 30);
+    img.draw(icon("star", 40, ctx), r.width - 76, 30);
+    return img;
+}
+
+// Round-cornered face button: a frame with a portrait's face inside.
+Image profilePainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    widgets::window(img, {0, 0, r.width, r.height}, ctx.ramp("ice"), ctx.ramp("gold"), 10, 3);
+    RegionSpec face;
+    face.width = r.width - 14, face.height = r.height - 14, face.painter = "portrait";
+    face.params.set("speaker", r.params.get("speaker", "101"));
+    face.params.set("view", "face");
+    img.draw(painterNamed("portrait")(face, ctx), 7, 7);
+    return img;
+}
+
+}  // namespace
+
+void addScenePainters(PainterRegistry& r) {
+    r["field"] = fieldPainter;
+    r["eventscene"] = eventScenePainter;
+    r["distant"] = distantPainter;
+    r["midground"] = midgroundPainter;
+    r["land"] = landPainter;
+    r["foreground"] = foregroundPainter;
+    r["title"] = titlePainter;
+    r["header"] = headerPainter;
+    r["banner"] = bannerPainter;
+    r["profile"] = profilePainter;
+}
+
+}  // namespace artgen
