@@ -13,8 +13,9 @@
 namespace core::texture {
 
 BitmapFontFactory& BitmapFontFactory::getInstance(const std::string& id) {
-    static std::unordered_map<std::string, std::unique_ptr<BitmapFontFactory>> registry;
-    auto& entry = registry[id];
+    // Never destroyed: a font may be held until the very end, past the platform's own statics.
+    static auto* registry = new std::unordered_map<std::string, std::unique_ptr<BitmapFontFactory>>();
+    auto& entry = (*registry)[id];
     if (!entry) entry.reset(new BitmapFontFactory(id));
     return *entry;
 }

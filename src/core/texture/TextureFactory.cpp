@@ -98,8 +98,9 @@ struct TextureFactory::State {
 };
 
 TextureFactory& TextureFactory::getInstance(const std::string& id) {
-    static std::unordered_map<std::string, std::unique_ptr<TextureFactory>> registry;
-    auto& entry = registry[id];
+    // Never destroyed: atlases may be held until the very end, past the platform's own statics.
+    static auto* registry = new std::unordered_map<std::string, std::unique_ptr<TextureFactory>>();
+    auto& entry = (*registry)[id];
     if (!entry) entry.reset(new TextureFactory(id));
     return *entry;
 }
