@@ -1,6 +1,12 @@
 #include "MainContext.h"
 
 #include "DeviceUtil.h"
+#include "common/footer/views/FooterMediator.h"
+#include "common/footer/views/FooterView.h"
+#include "common/header/views/ExpMediator.h"
+#include "common/header/views/GoldMediator.h"
+#include "common/header/views/HeaderMediator.h"
+#include "common/header/views/HeaderView.h"
 #include "common/tutorial/controllers/TutorialCommand.h"
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
@@ -86,6 +92,10 @@ void MainContext::setupCommonMapping() {
     for (const auto type : {FirstCaptureEvent::CHECK, FirstCaptureEvent::CLOSE, FirstCaptureEvent::SUSPEND}) {
         commandMap().mapEvent<scenes::cage::controllers::FirstCaptureCommand, FirstCaptureEvent>(type);
     }
+    mediatorMap().mapView<common::footer::views::FooterView, common::footer::views::FooterMediator>();
+    mediatorMap().mapView<common::header::views::HeaderView, common::header::views::HeaderMediator>();
+    mediatorMap().mapView<common::header::views::ExpView, common::header::views::ExpMediator>();
+    mediatorMap().mapView<common::header::views::GoldView, common::header::views::GoldMediator>();
 }
 
 void MainContext::setupSoundMapping() {

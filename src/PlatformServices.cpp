@@ -63,4 +63,5 @@ void PlatformServices::mapInto(framework::Injector& injector) {
     injector.mapValue<platform::PushNotifications>(_push);
     injector.mapValue<platform::DisplayControl>(_display);
     injector.mapValue<platform::RandomSource>(_random);
+    injector.mapValue<platform::BrowserLauncher>(borrowed(_application.browser()));
 }

@@ -118,6 +118,7 @@ class Application {
     // Opens an http or https page in the system browser (headless: only logs it); empty links are logged.
     bool openUrl(const std::string& url) { return _browser.open(url); }
     const BrowserLauncher& browser() const { return _browser; }
+    BrowserLauncher& browser() { return _browser; }
     // A native message box (headless: the log only).
     void showMessageBox(const std::string& title, const std::string& message);
 
