@@ -8,7 +8,7 @@ platform::TextFieldPtr makeCopy(float x, float y, float width, float height, std
                                 const std::string& text) {
     auto field = std::make_shared<platform::TextField>(width, height, text, "DotGothic24", 0, rgb);
     field->setHAlign(platform::HAlign::Right);
-    field->setVAlign(platform::VAlign::Center);
+    field->setVAlign(platform::VAlign::Top);
     field->setWordWrap(false);
     field->setSmoothing(platform::Smoothing::Nearest);
     field->setPosition(x, y);

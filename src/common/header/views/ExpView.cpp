@@ -10,8 +10,8 @@ namespace common::header::views {
 namespace {
 
 constexpr float GAUGE_X = 104, GAUGE_Y = 66;
-constexpr float EXP_X = 262, EXP_Y = 32, EXP_WIDTH = 130, EXP_HEIGHT = 28;
-constexpr float LEVEL_X = 128, LEVEL_Y = 2, LEVEL_WIDTH = 60, LEVEL_HEIGHT = 28, LEVEL_SCALE = 2;
+constexpr float EXP_X = 260, EXP_Y = 32, EXP_WIDTH = 130, EXP_HEIGHT = 28;
+constexpr float LEVEL_X = 128, LEVEL_Y = 4, LEVEL_WIDTH = 60, LEVEL_HEIGHT = 28, LEVEL_SCALE = 2;
 constexpr std::uint32_t WHITE = 0xFFFFFF;
 
 }  // namespace

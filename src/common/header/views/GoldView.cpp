@@ -6,7 +6,7 @@ namespace common::header::views {
 
 namespace {
 
-constexpr float GOLD_X = 436, GOLD_Y = 38, GOLD_WIDTH = 100, GOLD_HEIGHT = 28;
+constexpr float GOLD_X = 440, GOLD_Y = 40, GOLD_WIDTH = 100, GOLD_HEIGHT = 28;
 constexpr std::uint32_t PALE_YELLOW = 0xFFF4A0;
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace common::header::views {
 namespace {
 
 constexpr float PROFILE_X = 8, PROFILE_Y = 8;
-constexpr float CONFIG_X = 552, CONFIG_Y = 10;
+constexpr float CONFIG_X = 554, CONFIG_Y = 10;
 
 }  // namespace
 

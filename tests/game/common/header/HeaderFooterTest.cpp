@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,7 +23,11 @@
 #include "game/support/PlayerWorld.h"
 #include "models/TutorialDataModel.h"
 #include "platform/app/BrowserLauncher.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TouchProcessor.h"
+#include "platform/loader/SystemLoader.h"
+#include "platform/render/FrameComposer.h"
+#include "platform/render/HeadlessRenderer.h"
 #include "popup/config/events/ConfigEvent.h"
 
 namespace {
@@ -33,6 +38,21 @@ using common::header::views::HeaderView;
 using common::tutorial::events::TutorialEvent;
 using core::texture::TextureFactory;
 using Json = nlohmann::json;
+
+// The script flags, the browser and the four mediators of the bars, mapped as the game maps them.
+void mapBars(testing_support::PlayerWorld& world, platform::BrowserLauncher& browser) {
+    browser.setDryRun(true);
+    world.game.mapService<platform::BrowserLauncher>(browser);
+    auto& injector = world.game.context->injector();
+    injector.mapSingleton<models::TutorialDataModel>();
+    injector.mapSingleton<common::tutorial::models::TutorialModel>();
+    auto& mediators = world.game.context->mediatorMap();
+    mediators.mapView<FooterView, common::footer::views::FooterMediator>();
+    mediators.mapView<HeaderView, common::header::views::HeaderMediator>();
+    mediators.mapView<common::header::views::ExpView, common::header::views::ExpMediator>();
+    mediators.mapView<common::header::views::GoldView, common::header::views::GoldMediator>();
+    world.game.context->startup();
+}
 
 // The bars over an empty scene: the atlas "common" and the font, the player state and the script
 // flags, the four mediators mapped, taps and the store link recorded.
@@ -57,17 +77,7 @@ struct BarsFixture : ::testing::Test {
         core::texture::BitmapFontFactory::getInstance("DotGothic24").init([] {});
         assets.settle();
 
-        browser.setDryRun(true);
-        world.game.mapService<platform::BrowserLauncher>(browser);
-        auto& injector = world.game.context->injector();
-        injector.mapSingleton<models::TutorialDataModel>();
-        injector.mapSingleton<common::tutorial::models::TutorialModel>();
-        auto& mediators = world.game.context->mediatorMap();
-        mediators.mapView<FooterView, common::footer::views::FooterMediator>();
-        mediators.mapView<HeaderView, common::header::views::HeaderMediator>();
-        mediators.mapView<common::header::views::ExpView, common::header::views::ExpMediator>();
-        mediators.mapView<common::header::views::GoldView, common::header::views::GoldMediator>();
-        world.game.context->startup();
+        mapBars(world, browser);
         world.record(core::sound::events::SoundPlayEvent::SE, [](const framework::Event& event) {
             return static_cast<const core::sound::events::SoundPlayEvent&>(event).name();
         });
@@ -219,6 +229,55 @@ TEST_F(BarsFixture, TheFooterBannerSitsOnTheBottomEdgeAndOpensTheStorePageSilent
     Vars::STORE_URL = "";
     tap({320, 950});  // an empty link is never opened
     EXPECT_EQ(browser.opened().size(), 1u);
+}
+
+// The bars as the player sees them, drawn from the built atlas "common" and font over a plain scene,
+// written to build/screenshots/header-footer.png for a look.
+TEST(HeaderFooterPicture, TheBarsOverAPlainScene) {
+    const std::filesystem::path assetRoot = GAME_TEST_ASSET_DIR;
+    if (!std::filesystem::exists(assetRoot / "common.atf")) GTEST_SKIP() << "the assets are not built";
+    platform::MainThreadQueue queue;
+    core::texture::AssetLoader::install(std::make_shared<platform::SystemLoader>(assetRoot, queue));
+    bool loaded = false;
+    TextureFactory::getInstance("common").init(
+        [&loaded] {
+            core::texture::BitmapFontFactory::getInstance("DotGothic24").init([&loaded] { loaded = true; });
+        },
+        [] {});
+    while (!loaded && !queue.empty()) queue.drain();
+    ASSERT_TRUE(loaded);
+    {
+        testing_support::PlayerWorld world;
+        platform::BrowserLauncher browser;
+        mapBars(world, browser);
+        world.game.stores.store("user").data() = {{"exp", {{"level", 12}, {"current", 150}, {"max", 200}}},
+                                                  {"gold", 123456}};
+        world.get<common::tutorial::models::TutorialModel>().restoreData();
+        world.get<models::UserModel>().restoreData();
+        world.game.root->addChild(std::make_shared<platform::Quad>(640, 960, 0x6FA85A));
+        auto header = std::make_shared<HeaderView>();
+        auto footer = std::make_shared<FooterView>();
+        footer->setPosition(0, 960);
+        world.game.root->addChild(header);
+        world.game.root->addChild(footer);
+
+        platform::HeadlessRenderer renderer;
+        platform::Painter painter(renderer);
+        platform::FrameComposer::compose(painter, platform::Viewport::fit(640, 960, 640, 960),
+                                         world.game.stage.get(), nullptr);
+        const auto& frame = renderer.frame();
+        const auto folder = assetRoot.parent_path() / "screenshots";
+        std::filesystem::create_directories(folder);
+        EXPECT_TRUE(frame.writePng((folder / "header-footer.png").string()));
+        // Three quarters of the gauge are filled: its colour stops there and the slot shows beyond.
+        EXPECT_NE(frame.pixel(110, 74), frame.pixel(104 + 284 * 7 / 8, 74));
+        EXPECT_EQ(frame.pixel(110, 74), frame.pixel(104 + 284 * 5 / 8, 74));
+        // The scene shows between the bars, the banner fills the bottom edge.
+        EXPECT_EQ(frame.pixel(320, 480), 0xFF6FA85Au);
+        EXPECT_NE(frame.pixel(320, 955), 0xFF6FA85Au);
+    }
+    TextureFactory::getInstance("common").dispose();
+    core::texture::AssetLoader::install(nullptr);
 }
 
 }  // namespace
