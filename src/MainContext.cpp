@@ -1,6 +1,15 @@
 #include "MainContext.h"
 
 #include "DeviceUtil.h"
+#include "common/achievement/controllers/AchievementCommand.h"
+#include "common/achievement/controllers/AchievementCountCommand.h"
+#include "common/achievement/controllers/AchievementRewardCommand.h"
+#include "common/achievement/events/AchievementCountEvent.h"
+#include "common/achievement/events/AchievementEvent.h"
+#include "common/achievement/events/AchievementRewardEvent.h"
+#include "common/achievement/models/AchievementModel.h"
+#include "common/achievement/views/AchievementRewardMediator.h"
+#include "common/achievement/views/AchievementRewardView.h"
 #include "common/footer/views/FooterMediator.h"
 #include "common/footer/views/FooterView.h"
 #include "common/header/views/ExpMediator.h"
@@ -131,7 +140,24 @@ void MainContext::setupTutorialMapping() {
     mediatorMap().mapView<common::tutorial::views::TutorialView, common::tutorial::views::TutorialMediator>();
 }
 
-void MainContext::setupAchievementMapping() {}
+void MainContext::setupAchievementMapping() {
+    namespace achievement = common::achievement;
+    using achievement::events::AchievementCountEvent;
+    using achievement::events::AchievementRewardEvent;
+    injector().mapSingleton<achievement::models::AchievementModel>();
+    commandMap().mapEvent<achievement::controllers::AchievementCommand>(
+        achievement::events::AchievementEvent::CHECK);
+    for (const auto type :
+         {AchievementCountEvent::CAPTURE, AchievementCountEvent::ENEMYBOOK, AchievementCountEvent::FEVER,
+          AchievementCountEvent::GOLD, AchievementCountEvent::DAMAGE, AchievementCountEvent::MAXDAMAGE,
+          AchievementCountEvent::CRITICAL}) {
+        commandMap().mapEvent<achievement::controllers::AchievementCountCommand, AchievementCountEvent>(type);
+    }
+    commandMap().mapEvent<achievement::controllers::AchievementRewardCommand, AchievementRewardEvent>(
+        AchievementRewardEvent::RELEASE);
+    mediatorMap()
+        .mapView<achievement::views::AchievementRewardView, achievement::views::AchievementRewardMediator>();
+}
 
 void MainContext::setupNotificationMapping() {
     using core::notification::controllers::LocalNotificationCommand;

@@ -5,6 +5,7 @@
 #include "Const.h"
 #include "Logger.h"
 #include "common/achievement/events/AchievementCountEvent.h"
+#include "common/achievement/models/AchievementModel.h"
 #include "common/util/SafeInt.h"
 #include "common/util/StoredValue.h"
 #include "core/notification/events/LocalNotificationEvent.h"
@@ -142,6 +143,7 @@ void UserModel::addLevel() {
     const std::int64_t level = SafeInt::add(_exp.level(), 1);
     if (const auto* row = rowForLevel(level)) _player = row;
     _exp = data::Exp(level, carry, player().exp);
+    inject<common::achievement::models::AchievementModel>().addLevel(1);
     refresh(events::RefreshEvent::EXP);
 }
 

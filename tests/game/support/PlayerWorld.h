@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "common/achievement/models/AchievementModel.h"
 #include "controllers/CoolAdventureCommand.h"
 #include "controllers/CoolRewardedVideoCommand.h"
 #include "controllers/ExpCommand.h"
@@ -50,6 +51,7 @@ class PlayerWorld {
         injector.mapSingleton<models::AreaDataModel>();
         injector.mapSingleton<models::StoryDataModel>();
         injector.mapSingleton<models::UserModel>();
+        injector.mapSingleton<common::achievement::models::AchievementModel>();
         injector.mapSingleton<scenes::cage::models::CageModel>();
         injector.mapSingleton<popup::book::models::BookModel>();
         fillMasterData();

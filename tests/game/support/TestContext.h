@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Juggler.h"
 #include "platform/time/TimerScheduler.h"
 
 namespace testing_support {
@@ -21,6 +22,7 @@ class TestContext {
         stage->addChild(root);
         mapService<platform::Clock>(clock);
         mapService<platform::TimerScheduler>(timers);
+        mapService<platform::Juggler>(juggler);
         mapService<platform::LocalStoreProvider>(stores);
     }
     ~TestContext() {
@@ -44,6 +46,11 @@ class TestContext {
         clock.advanceMs(ms);
         timers.advance();
     }
+    // Moves the display clock on by whole 1/60 s frames.
+    void advanceDisplay(double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60 + 0.5); ++frame) juggler.advance(1.0 / 60);
+        context->flushRemoved();
+    }
     // Runs game ticks with the one reused tick event.
     void tick(int count = 1) {
         for (int i = 0; i < count; ++i) context->dispatch(_update);
@@ -52,6 +59,7 @@ class TestContext {
 
     platform::ManualClock clock;
     platform::TimerScheduler timers{clock};
+    platform::Juggler juggler;
     platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::shared_ptr<platform::DisplayObjectContainer> root =

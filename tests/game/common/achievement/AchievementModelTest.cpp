@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/achievement/controllers/AchievementCountCommand.h"
+#include "common/achievement/events/AchievementCountEvent.h"
+#include "common/achievement/events/AchievementEvent.h"
+#include "common/achievement/models/AchievementModel.h"
+#include "events/FeverItemEvent.h"
+#include "events/GameDataEvent.h"
+#include "events/GoldEvent.h"
+#include "game/support/TestContext.h"
+#include "models/PlayerDataModel.h"
+#include "models/UserModel.h"
+
+namespace {
+
+using common::achievement::events::AchievementCountEvent;
+using common::achievement::events::AchievementEvent;
+using common::achievement::models::AchievementModel;
+using models::data::AchievementData;
+
+AchievementData row(const std::string& type, int value, const std::string& reward = "gold", int amount = 100,
+                    int secret = 0) {
+    return {type + std::to_string(value), "name", "desc", type, value, reward, amount, secret, false};
+}
+
+struct AchievementFixture : ::testing::Test {
+    testing_support::TestContext game;
+    int unlocks = 0;
+    std::vector<std::string> sent;
+
+    void SetUp() override {
+        game.context->injector().mapSingleton<AchievementModel>();
+        game.context->injector().mapSingleton<models::UserModel>();
+        game.context->injector().mapSingleton<models::PlayerDataModel>();
+        for (const auto type : {AchievementCountEvent::CAPTURE, AchievementCountEvent::MAXDAMAGE,
+                                AchievementCountEvent::GOLD}) {
+            game.context->commandMap()
+                .mapEvent<common::achievement::controllers::AchievementCountCommand, AchievementCountEvent>(
+                    type);
+        }
+        game.context->bus().addListener(AchievementEvent::UNLOCK, [this](const auto&) { ++unlocks; });
+        game.context->bus().addListener(events::GoldEvent::ADD, [this](const framework::Event& e) {
+            sent.push_back("gold " + std::to_string(static_cast<const events::GoldEvent&>(e).value()));
+        });
+        game.context->bus().addListener(events::FeverItemEvent::ADD, [this](const framework::Event& e) {
+            sent.push_back("meat " + std::to_string(static_cast<const events::FeverItemEvent&>(e).value()));
+        });
+        game.context->bus().addListener(events::GameDataEvent::SAVE,
+                                        [this](const auto&) { sent.push_back("save"); });
+    }
+    void load(const nlohmann::json& stored) {
+        game.stores.store("achievement").data() = stored;
+        model().setAchievementData({{"capture", {row("capture", 1), row("capture", 3), row("capture", 10)}},
+                                    {"maxdamage", {row("maxdamage", 50)}},
+                                    {"level", {row("level", 2, "meat", 3), row("level", 5, "meat", 3, 1)}},
+                                    {"fever", {row("fever", 1, "gold", 10, 1)}}});
+    }
+    AchievementModel& model() { return game.get<AchievementModel>(); }
+    void count(framework::EventType type, int value) { game.dispatch(AchievementCountEvent(type, value)); }
+};
+
+TEST_F(AchievementFixture, OneRowUnlocksPerCheckAndLoadDerivesUnlocksSilently) {
+    load(nlohmann::json::object());
+    count(AchievementCountEvent::CAPTURE, 5);  // passes 1 and 3: only the first unlocks
+    EXPECT_EQ(unlocks, 1);
+    count(AchievementCountEvent::CAPTURE, 0);
+    EXPECT_EQ(unlocks, 2);
+    EXPECT_EQ(game.stores.store("achievement").data()["capture"], 5);
+
+    testing_support::TestContext reloaded;
+    reloaded.stores.store("achievement").data() = {{"capture", 12}};
+    reloaded.context->injector().mapSingleton<AchievementModel>();
+    auto& again = reloaded.get<AchievementModel>();
+    again.setAchievementData({{"capture", {row("capture", 1), row("capture", 3), row("capture", 10)}}});
+    EXPECT_EQ(again.getAchievementUnlockNum(), 3);
+}
+
+TEST_F(AchievementFixture, MaxDamageKeepsTheLargestAndLevelStartsAtOne) {
+    load(nlohmann::json::object());
+    count(AchievementCountEvent::MAXDAMAGE, 60);
+    count(AchievementCountEvent::MAXDAMAGE, 20);
+    EXPECT_EQ(model().getCurrentValue("maxdamage"), 60);
+    EXPECT_EQ(model().getCurrentValue("level"), 1);
+    model().addLevel(1);
+    EXPECT_TRUE(model().getAchievementById("level2")->unlock);
+    EXPECT_EQ(model().getCurrentValue("nothing"), 0);
+}
+
+TEST_F(AchievementFixture, ClaimPaysNotifiesAndSavesAndRefusesAMeatOverflow) {
+    load({{"capture", 1}});
+    model().releaseReward("capture1");
+    EXPECT_EQ(sent, (std::vector<std::string>{"gold 100", "save"}));
+    EXPECT_FALSE(model().checkExistsRewardById("capture1"));
+
+    model().addLevel(1);
+    game.get<models::UserModel>().addFeverItem(98);
+    sent.clear();
+    model().releaseReward("level2");  // 98 + 3 would pass the cap of 99: nothing is claimed
+    EXPECT_TRUE(model().checkExistsRewardById("level2"));
+    EXPECT_TRUE(sent.empty());
+}
+
+TEST_F(AchievementFixture, TheBookListRevealsSecretsAfterAnUnlockedSmallerRowAndGroupsByState) {
+    load({{"capture", 3}, {"level", 5}, {"reward", {{"capture1", true}}}});
+    std::vector<std::string> ids;
+    for (const auto* listed : model().achievementList()) ids.push_back(listed->id);
+    // level5 follows the unlocked level2 with a greater value: revealed; fever1 follows level5 (5 > 1):
+    // hidden.
+    EXPECT_EQ(ids, (std::vector<std::string>{"capture3", "level2", "level5", "capture10", "maxdamage50",
+                                             "capture1"}));
+}
+
+}  // namespace
