@@ -42,12 +42,11 @@ int Font::measure(const std::string& utf8, int size) const {
 }
 
 Image Font::render(const std::string& utf8, int size) const {
-    Image out(measure(utf8, size), size);
     FT_Set_Pixel_Sizes(face_, 0, size);
     const int ascender = static_cast<int>(face_->size->metrics.ascender >> 6);
     const int descender = static_cast<int>(-face_->size->metrics.descender >> 6);
-    // Centre the face's ascent + descent in the line so that kana and latin sit on one baseline.
-    const int baseline = ascender - (ascender + descender - size) / 2;
+    Image out(measure(utf8, size), ascender + descender);
+    const int baseline = ascender;
     int penX = 0;
     const Rgba white{255, 255, 255, 255};
     for (char32_t cp : decodeUtf8(utf8)) {

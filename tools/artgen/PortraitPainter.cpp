@@ -1,5 +1,6 @@
 // Speaker portraits (bust, for the script overlay), their faces alone (header, heroine messages)
 // and small full-body figures, all from the same look of speakers.txt.
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -33,6 +34,21 @@ Look lookOf(const ArtContext& ctx, const std::string& speaker) {
 void face(Sculpt& s, float hx, float hy, const Look& L, Expression e, const ArtContext& ctx) {
     const Rgba ink = ctx.color("ink"), white = ctx.color("white");
     const float ey = hy + 4;
+    if (L.extra == "shade") {
+        // A shadow's face: no features but two glowing eyes, narrowed when angry, wide when surprised.
+        const float open = e == surprised                  ? 4.5f
+                           : e == angry || e == determined ? 1.6f
+                           : e == sad                      ? 2.2f
+                                                           : 3.0f;
+        for (int side = -1; side <= 1; side += 2) {
+            const float ex = hx + side * 10.0f;
+            s.oval(ex, ey, 5.5f, open + 1.5f, (*L.eyes)[1].withAlpha(160));
+            s.oval(ex, ey, 4.0f, open, (*L.eyes)[3]);
+            s.oval(ex, ey, 2.0f, std::max(0.8f, open - 1.5f), white);
+        }
+        if (e == angry || e == surprised) s.oval(hx, hy + 16, 4, e == surprised ? 3.0f : 1.5f, ink);
+        return;
+    }
     for (int side = -1; side <= 1; side += 2) {
         const float ex = hx + side * 10.5f;
         if (e == smiling) {
@@ -105,6 +121,17 @@ void hairBack(Sculpt& s, float hx, float hy, const Look& L) {
                   {hx - 16, hy + 27},
                   {hx - 27, hy + 24}},
                  h);
+    if (L.style == "hood") {
+        s.shaded({{hx - 30, hy + 4},
+                  {hx - 26, hy - 24},
+                  {hx, hy - 36},
+                  {hx + 26, hy - 24},
+                  {hx + 30, hy + 4},
+                  {hx + 34, hy + 44},
+                  {hx - 34, hy + 44}},
+                 *L.outfit);
+        return;
+    }
     if (L.style != "bald") s.ball(hx, hy - 6, 26, 25, h);
     if (L.style == "spiky")
         for (auto [dx, dy] : {std::pair{-22.0f, -20.0f},
@@ -135,15 +162,34 @@ void hairFront(Sculpt& s, float hx, float hy, const Look& L) {
                  h);
         return;
     }
+    if (L.style == "hood") {
+        // The hood's rim over the forehead, dark locks under it.
+        s.shaded({{hx - 23, hy - 6},
+                  {hx - 10, hy - 14},
+                  {hx + 8, hy - 15},
+                  {hx + 23, hy - 6},
+                  {hx + 25, hy - 20},
+                  {hx, hy - 31},
+                  {hx - 25, hy - 20}},
+                 *L.outfit);
+        s.shaded({{hx - 18, hy - 12}, {hx + 18, hy - 12}, {hx + 8, hy - 2}, {hx, hy - 8}, {hx - 8, hy - 2}},
+                 h);
+        return;
+    }
+    // The crown of the head: the upper part of a ball, so the hair follows the skull.
+    Sculpt crown(s.img.width(), s.img.height(), s.k);
+    crown.ox = s.ox, crown.oy = s.oy;
+    crown.ball(hx, hy - 6, 24.5f, 22, h);
+    crown.img.fillRect({0, static_cast<int>(crown.Y(hy - 14)), crown.img.width(), crown.img.height()},
+                       Rgba{});
+    s.img.draw(crown.img, 0, 0);
     // Fringe: a row of locks over the forehead.
     const int locks = L.style == "spiky" ? 5 : 6;
     for (int i = 0; i < locks; ++i) {
         const float x0 = hx - 23 + i * 46.0f / locks, x1 = x0 + 46.0f / locks;
         const float tip = hy - 2 + ((i * 7) % 5) - (L.style == "spiky" ? 2 : 0);
-        s.shaded({{x0 - 2, hy - 22}, {x1 + 2, hy - 22}, {(x0 + x1) / 2 + 2, tip}}, h);
+        s.shaded({{x0 - 2, hy - 16}, {x1 + 2, hy - 16}, {(x0 + x1) / 2 + 2, tip}}, h);
     }
-    s.shaded({{hx - 25, hy - 20}, {hx, hy - 27}, {hx + 25, hy - 20}, {hx + 24, hy - 12}, {hx - 24, hy - 12}},
-             h);
     // Side locks beside the face.
     s.shaded({{hx - 25, hy - 14}, {hx - 19, hy - 12}, {hx - 21, hy + 18}, {hx - 26, hy + 12}}, h);
     s.shaded({{hx + 25, hy - 14}, {hx + 19, hy - 12}, {hx + 21, hy + 18}, {hx + 26, hy + 12}}, h);
@@ -177,6 +223,12 @@ void extras(Sculpt& s, float hx, float hy, const Look& L, const ArtContext& ctx)
             *L.hair);
         s.shaded({{hx - 8, hy + 12}, {hx + 8, hy + 12}, {hx + 6, hy + 15}, {hx - 6, hy + 15}},
                  ctx.ramp("red"));
+    } else if (L.extra == "shrine") {
+        // A shrine maiden's hair ornament: a red bow with gold bells on the side.
+        s.shaded({{hx + 17, hy - 20}, {hx + 29, hy - 28}, {hx + 28, hy - 12}}, t);
+        s.shaded({{hx + 17, hy - 20}, {hx + 7, hy - 29}, {hx + 8, hy - 13}}, t);
+        s.ball(hx + 17, hy - 20, 3, 3, ctx.ramp("gold"));
+        s.ball(hx + 22, hy - 10, 2, 2, ctx.ramp("gold"));
     } else if (L.extra == "scar") {
         s.stroke(hx + 8, hy + 1, hx + 15, hy + 12, 1.2f, (*L.skin)[1]);
     }
@@ -199,6 +251,8 @@ void bust(Sculpt& s, const Look& L, Expression e, const ArtContext& ctx) {
              *L.outfit);
     s.shaded({{hx - 12, 86}, {hx + 12, 86}, {hx + 6, 100}, {hx, 104}, {hx - 6, 100}}, *L.trim);
     s.poly({{hx - 6, 78}, {hx + 6, 78}, {hx + 5, 90}, {hx, 94}, {hx - 5, 90}}, (*L.skin)[2]);
+    if (L.extra == "shrine")
+        s.shaded({{hx - 35, 112}, {hx + 35, 112}, {hx + 36, 120}, {hx - 36, 120}}, *L.trim);
     // Ears, then the face.
     const bool pointed = L.extra == "fairy";
     for (int side = -1; side <= 1; side += 2) {
@@ -228,7 +282,8 @@ void bust(Sculpt& s, const Look& L, Expression e, const ArtContext& ctx) {
     face(s, hx, hy, L, e, ctx);
     extras(s, hx, hy, L, ctx);
     hairFront(s, hx, hy, L);
-    if (L.extra == "tiara" || L.extra == "ribbon" || L.extra == "headband") extras(s, hx, hy, L, ctx);
+    if (L.extra == "tiara" || L.extra == "ribbon" || L.extra == "headband" || L.extra == "shrine")
+        extras(s, hx, hy, L, ctx);
     draw::outline(s.img, ink);
 }
 
