@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -27,7 +28,9 @@ class CommandMap {
     template <class CommandClass, class EventClass = Event>
     void mapEvent(EventType type, bool oneShot = false) {
         mapRow(type, typeid(CommandClass), oneShot, [](const Event& event) -> std::shared_ptr<Command> {
-            if (!dynamic_cast<const EventClass*>(&event)) return nullptr;
+            if constexpr (!std::is_same_v<EventClass, Event>) {
+                if (!dynamic_cast<const EventClass*>(&event)) return nullptr;
+            }
             return std::make_shared<CommandClass>();
         });
     }
