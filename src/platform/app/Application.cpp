@@ -4,7 +4,6 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "platform/display/DeferredRelease.h"
@@ -65,11 +64,18 @@ Application::Application(Options options)
 }
 
 Application::~Application() {
-    // Objects of the game may still hold textures; the renderer goes first, textures then free nothing.
+    // The layers are emptied while everything is still up, telling no observer (its owner may be gone).
+    for (Stage* layer : {_stage.get(), _overlay.get()}) {
+        layer->setStageObserver(nullptr);
+        layer->removeChildren();
+    }
+    DeferredRelease::drain();
+    // Objects kept elsewhere may still hold textures; their GPU copies then free nothing once the
+    // renderer has gone.
+    _windowPainter.reset();
     _renderer.reset();
     if (_window) SDL_DestroyWindow(_window);
     if (_sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
-    DeferredRelease::drain();
     if (current == this) current = nullptr;
 }
 

@@ -7,13 +7,14 @@
 namespace platform {
 
 namespace {
+// Never destroyed: display objects owned by other static objects may still be removed at exit.
 std::vector<std::shared_ptr<DisplayObject>>& held() {
-    static std::vector<std::shared_ptr<DisplayObject>> objects;
-    return objects;
+    static auto* objects = new std::vector<std::shared_ptr<DisplayObject>>();
+    return *objects;
 }
 std::vector<std::shared_ptr<DisplayObject>>& releasing() {
-    static std::vector<std::shared_ptr<DisplayObject>> objects;
-    return objects;
+    static auto* objects = new std::vector<std::shared_ptr<DisplayObject>>();
+    return *objects;
 }
 }  // namespace
 

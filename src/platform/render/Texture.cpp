@@ -8,10 +8,11 @@
 namespace platform {
 
 namespace {
-// Base textures that have a restore handler; told when a renderer's device is reset.
+// Base textures that have a restore handler; told when a renderer's device is reset. Never destroyed,
+// so that textures held by other static objects can still leave it at exit.
 std::vector<Texture*>& restorable() {
-    static std::vector<Texture*> textures;
-    return textures;
+    static auto* textures = new std::vector<Texture*>();
+    return *textures;
 }
 }  // namespace
 

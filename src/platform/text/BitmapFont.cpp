@@ -17,9 +17,10 @@ struct Registry {
     std::uint64_t version = 1;
 };
 
+// Never destroyed, so that fonts can be unregistered by other static objects at exit.
 Registry& registry() {
-    static Registry instance;
-    return instance;
+    static auto* instance = new Registry();
+    return *instance;
 }
 }  // namespace
 
