@@ -92,12 +92,23 @@ void tree(Image& img, int x, int groundY, int size, const Theme& t, int shade) {
                           leaf[std::min(4, shade + (tier == 2))]);
         }
     } else if (t.tree == "palm") {
-        draw::line(layer, x, groundY, x + s * 0.15f, groundY - s * 0.8f, 2, trunk);
-        for (int i = 0; i < 5; ++i) {
-            const float a = -2.6f + i * 0.55f;
-            draw::line(layer, x + s * 0.15f, groundY - s * 0.8f, x + s * 0.15f + std::cos(a) * s * 0.45f,
-                       groundY - s * 0.8f + std::sin(a) * s * 0.25f + s * 0.12f, 2.5f, leaf[shade + 1]);
+        // A leaning trunk of rings, fronds drooping from its top.
+        const float topX = x + s * 0.22f, topY = groundY - s * 0.85f;
+        for (int i = 0; i <= 8; ++i) {
+            const float t0 = i / 8.0f;
+            const float px = x + (topX - x) * t0 * t0, py = groundY + (topY - groundY) * t0;
+            draw::ellipse(layer, px, py, std::max(1.5f, s * 0.06f), std::max(1.0f, s * 0.04f),
+                          i % 2 ? trunk : Rgba{140, 90, 46, 255});
         }
+        for (int i = 0; i < 6; ++i) {
+            const float a = -3.0f + i * 0.58f;
+            const float ex = topX + std::cos(a) * s * 0.5f, ey = topY + std::sin(a) * s * 0.2f + s * 0.16f;
+            const float mx = topX + std::cos(a) * s * 0.28f, my = topY + std::sin(a) * s * 0.25f - s * 0.04f;
+            draw::line(layer, topX, topY, mx, my, std::max(2.0f, s * 0.08f), leaf[shade + 1]);
+            draw::line(layer, mx, my, ex, ey, std::max(1.5f, s * 0.06f), leaf[shade + 1]);
+        }
+        draw::ellipse(layer, topX, topY + 1, std::max(1.5f, s * 0.05f), std::max(1.5f, s * 0.05f),
+                      Rgba{92, 58, 28, 255});
     } else if (t.tree == "dead") {
         draw::line(layer, x, groundY, x, groundY - s * 0.75f, 2.5f, trunk);
         draw::line(layer, x, groundY - s * 0.45f, x - s * 0.3f, groundY - s * 0.75f, 1.5f, trunk);

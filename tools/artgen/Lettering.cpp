@@ -28,6 +28,12 @@ Image dilate(const Image& src, int width, Rgba c) {
 Image letter(const Font& font, const std::string& text, int size, const TextStyle& style) {
     if (text.empty()) return {};
     Image glyphs = font.render(text, size);
+    if (style.bold) {
+        Image wide(glyphs.width() + 1, glyphs.height());
+        wide.draw(glyphs, 0, 0);
+        wide.draw(glyphs, 1, 0);
+        glyphs = wide;
+    }
     const Rect ink = glyphs.opaqueBounds();
     const int split = ink.y + ink.h / 2;
     for (int y = 0; y < glyphs.height(); ++y)

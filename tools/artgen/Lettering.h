@@ -13,6 +13,7 @@ struct TextStyle {
     int outlineWidth = 1;
     Rgba shadow{};  // transparent: no shadow
     int shadowOffset = 2;
+    bool bold = false;  // strokes one pixel wider (each glyph drawn twice, a pixel apart)
 };
 
 // Text in the dot font, coloured, outlined and shadowed, cut to its inked pixels.

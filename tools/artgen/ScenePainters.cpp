@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "ArtContext.h"
+#include "CreatureSizes.h"
 #include "Draw.h"
+#include "FieldScene.h"
 #include "Hash.h"
 #include "Icons.h"
 #include "Landscape.h"
@@ -21,34 +23,11 @@ Theme themeOf(const RegionSpec& r, const ArtContext& ctx) {
     return themeFor(ctx.artDir, ctx.palette, r.params.get("theme", r.params.get("scene")));
 }
 
-// A whole scene seen from the ground: sky, far ridge, trees on the horizon, open ground.
-void panorama(Image& img, const Theme& t, uint32_t seed, int horizon) {
-    const int w = img.width(), h = img.height();
-    sky(img, 0, horizon + 4, t, seed);
-    extras(img, horizon, t, seed, true);
-    hills(img, w, horizon - h * 0.12f, h * 0.06f, horizon + 4, *t.far, 2, seed + 1);
-    hills(img, w, horizon - h * 0.035f, h * 0.02f, horizon + 4, *t.mid, 1, seed + 2, 4);
-    Rng rng(seed + 3);
-    for (int i = 0; i < 7; ++i) tree(img, rng.below(w), horizon + 1 - rng.below(3), 10 + rng.below(8), t, 1);
-    extras(img, horizon + 2, t, seed, false);
-    ground(img, horizon + 2, h, w, t, seed + 4);
-    if (t.extra == "water") water(img, {w * 55 / 100, horizon + 10, w * 38 / 100, h / 14}, t, seed + 5);
-    // A few big trees at the edges of the near ground frame the scene.
-    for (int i = 0; i < 2; ++i)
-        tree(img, i == 0 ? 6 + rng.below(10) : w - 8 - rng.below(10), horizon + h / 8 + rng.below(h / 16),
-             26 + rng.below(10), t, 2);
-}
-
 // Home field background: the horizon sits below the header so the field is open ground.
 Image fieldPainter(const RegionSpec& r, const ArtContext& ctx) {
     Image img(r.width, r.height);
     const Theme t = themeOf(r, ctx);
-    panorama(img, t, hash32(r.params.get("theme")), r.height * 36 / 100);
-    // Darker ground towards the bottom bar.
-    for (int y = r.height * 88 / 100; y < r.height; ++y)
-        for (int x = 0; x < r.width; ++x)
-            if (draw::ditherOn(x, y, (y - r.height * 0.88f) / (r.height * 0.12f)))
-                img.set(x, y, (*t.ground)[1]);
+    fieldScene(img, t, ctx.palette, hash32(r.params.get("theme")), r.height * 36 / 100);
     return img;
 }
 
@@ -59,7 +38,7 @@ Image eventScenePainter(const RegionSpec& r, const ArtContext& ctx) {
     const uint32_t seed = hash32(scene);
     const bool enclosure = r.params.getInt("fence") != 0;
     const int horizon = enclosure ? r.height * 29 / 100 : r.height * 45 / 100;
-    panorama(img, t, seed, horizon);
+    fieldScene(img, t, ctx.palette, seed, horizon);
     if (enclosure) {
         // The fenced meadow inside the cage: posts and rails along the horizon and down both sides.
         const Rgba wood = ctx.ramp("brown")[3], dark = ctx.ramp("brown")[1], ink = ctx.color("ink");
@@ -73,26 +52,8 @@ Image eventScenePainter(const RegionSpec& r, const ArtContext& ctx) {
             img.fillRect({0, horizon - 9 + rail * 8, r.width, 2}, wood);
         }
     }
-    if (r.params.getInt("castle") != 0) {
-        // A castle on the far hill.
-        Image c(r.width, r.height);
-        const int cx = r.width / 2, base = horizon - r.height / 20;
-        const Ramp& stone = ctx.ramp("grey");
-        c.fillRect({cx - 40, base - 40, 80, 40}, stone[3]);
-        for (int tower = -1; tower <= 1; ++tower) {
-            const int tx = cx + tower * 40, th = tower == 0 ? 78 : 58;
-            c.fillRect({tx - 9, base - th, 18, th}, stone[tower == 0 ? 4 : 3]);
-            draw::polygon(c,
-                          {{tx - 12.0f, float(base - th)},
-                           {tx + 12.0f, float(base - th)},
-                           {float(tx), float(base - th - 22)}},
-                          ctx.ramp("red")[2]);
-            c.fillRect({tx - 2, base - th + 12, 4, 7}, ctx.ramp("yellow")[3]);
-        }
-        c.fillRect({cx - 8, base - 18, 16, 18}, ctx.ramp("brown")[1]);
-        draw::outline(c, ctx.color("ink"));
-        img.draw(c, 0, 0);
-    }
+    if (r.params.getInt("castle") != 0)
+        castle(img, r.width / 2, horizon - r.height / 20, r.height / 5, ctx.palette);
     return img;
 }
 
@@ -157,30 +118,68 @@ Image foregroundPainter(const RegionSpec& r, const ArtContext& ctx) {
     return img;
 }
 
+// The title picture: the home meadow at dawn, the game's name on a ribbon, the hero with a few
+// monsters in the grass, and the prompt to tap.
 Image titlePainter(const RegionSpec& r, const ArtContext& ctx) {
     Image img(r.width, r.height);
     const Theme dawn = themeFor(ctx.artDir, ctx.palette, r.params.get("theme", "stage_10100"));
-    panorama(img, dawn, 77, r.height * 58 / 100);
+    const int horizon = r.height * 50 / 100;
+    fieldScene(img, dawn, ctx.palette, 77, horizon);
+    castle(img, r.width * 74 / 100, horizon + 1, r.height / 9, ctx.palette);
+    // The cast, standing on the grass: monsters (their frame 1, mirrored to face the hero) and the hero.
+    const auto sprite = [&](const std::string& painter, Params p, int w, int h) {
+        RegionSpec spec;
+        spec.width = w, spec.height = h, spec.painter = painter, spec.params = std::move(p);
+        return painterNamed(painter)(spec, ctx);
+    };
+    const std::string codes = r.params.get("monsters");
+    std::vector<std::string> list;
+    for (size_t at = 0; at < codes.size();) {
+        const size_t end = std::min(codes.find(',', at), codes.size());
+        list.push_back(codes.substr(at, end - at));
+        at = end + 1;
+    }
+    const int groundY = r.height * 80 / 100;
+    for (size_t i = 0; i < list.size(); ++i) {
+        MasterData::Monster m;
+        if (const auto* found = ctx.data.monster(list[i])) m = *found;
+        Params p;
+        p.set("code", list[i]);
+        p.set("frame", "1");
+        const auto [w, h] = spriteSize(m);
+        const Image pic = sprite("monster", p, w, h).flippedX().scaled(2);
+        const int x = static_cast<int>(r.width * (0.1f + 0.165f * i)) - pic.width() / 2;
+        const int y = groundY - (i % 2 ? 18 : 0) - pic.height();
+        draw::ellipse(img, x + pic.width() / 2.0f, y + pic.height() - 1.0f, pic.width() * 0.35f, 4,
+                      ctx.color("ink").withAlpha(90));
+        img.draw(pic, x, y);
+    }
+    Params heroPose;
+    heroPose.set("pose", "attack11");
+    const Image hero = sprite("hero", heroPose, 40, 32).scaled(3);
+    draw::ellipse(img, r.width * 0.78f, groundY + 12 - 2.0f, 26, 5, ctx.color("ink").withAlpha(90));
+    img.draw(hero, static_cast<int>(r.width * 0.78f) - 60, groundY + 12 - hero.height());
     // Logo: the game's name on a ribbon.
     TextStyle s;
     s.fill = ctx.color("yellow4"), s.fillBottom = ctx.color("orange3");
-    s.outline = ctx.color("ink"), s.outlineWidth = 3, s.shadow = ctx.ramp("red")[1], s.shadowOffset = 4;
-    const Image logo = letter(ctx.font, r.params.get("label"), 64, s);
-    const int ly = r.height * 16 / 100;
-    widgets::plate(img, {r.width / 2 - logo.width() / 2 - 46, ly - 8, logo.width() + 92, logo.height() + 28},
+    s.outline = ctx.color("ink"), s.outlineWidth = 3, s.shadow = ctx.ramp("red")[1], s.shadowOffset = 3;
+    s.bold = true;
+    const Image logo = letter(ctx.font, r.params.get("label"), 48, s);
+    const int ly = r.height * 13 / 100;
+    widgets::plate(img, {r.width / 2 - logo.width() / 2 - 40, ly - 10, logo.width() + 80, logo.height() + 26},
                    ctx.ramp("red"), ctx.ramp("gold"));
     drawCentered(img, logo, {0, ly, r.width, logo.height()});
     TextStyle sub;
     sub.fill = ctx.color("white"), sub.outline = ctx.color("ink"), sub.outlineWidth = 2;
     const Image subtitle = letter(ctx.font, r.params.get("subtitle"), 16, sub);
-    drawCentered(img, subtitle, {0, ly + logo.height() + 34, r.width, subtitle.height()});
-    for (auto [x, y] : {std::pair{0.2f, 0.12f}, {0.82f, 0.1f}, {0.88f, 0.25f}, {0.14f, 0.3f}})
+    drawCentered(img, subtitle, {0, ly + logo.height() + 26, r.width, subtitle.height()});
+    for (auto [x, y] : {std::pair{0.12f, 0.1f}, {0.88f, 0.08f}, {0.9f, 0.26f}, {0.08f, 0.27f}})
         widgets::sparkle(img, static_cast<int>(x * r.width), static_cast<int>(y * r.height), 3,
                          ctx.color("white"));
     TextStyle tap;
     tap.fill = ctx.color("white"), tap.outline = ctx.color("ink"), tap.outlineWidth = 2;
     const Image prompt = letter(ctx.font, r.params.get("prompt"), 16, tap);
-    drawCentered(img, prompt, {0, r.height * 86 / 100, r.width, prompt.height()});
+    drawCentered(img, prompt, {0, r.height * 89 / 100, r.width, prompt.height()});
     return img;
 }
 

@@ -81,6 +81,7 @@ Image textPainter(const RegionSpec& r, const ArtContext& ctx) {
     if (!p.has("shadow")) p.set("shadow", "ink");
     TextStyle style = labelStyle(ctx, p);
     style.outlineWidth = p.getInt("ow", 3);
+    style.bold = p.getInt("bold", 1) != 0;
     Image text = letter(ctx.font, p.get("label"), p.getInt("size", 32), style);
     if (text.width() > r.width) text = text.scaledTo(r.width, text.height());
     drawCentered(img, text, {0, 0, r.width, r.height});
@@ -188,6 +189,7 @@ Image faceFramePainter(const RegionSpec& r, const ArtContext& ctx) {
 
 Image digitImage(const ArtContext& ctx, int digit, const std::string& style, int cellH) {
     TextStyle s;
+    s.bold = style != "countdown";
     int size = 32;
     if (style == "critical") {
         s.fill = ctx.color("yellow4"), s.fillBottom = ctx.color("orange3");

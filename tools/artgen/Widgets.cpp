@@ -29,7 +29,9 @@ void window(Image& img, Rect r, const Ramp& body, const Ramp& trim, int radius, 
     draw::roundRect(img, inner, std::max(0, radius - 2 - trimWidth), kInk);
     const Rect bodyRect = inset(inner, 1);
     Image fill(bodyRect.w, bodyRect.h);
-    draw::rampGradient(fill, {0, 0, bodyRect.w, bodyRect.h}, body, 2, 1);
+    draw::ditherGradient(fill, {0, 0, bodyRect.w, bodyRect.h}, body[2], body[1]);
+    fill.fillRect({0, 0, bodyRect.w, 2}, body[3]);
+    fill.fillRect({0, bodyRect.h - 2, bodyRect.w, 2}, body[0]);
     Image bodyMask(bodyRect.w, bodyRect.h);
     draw::roundRect(bodyMask, {0, 0, bodyRect.w, bodyRect.h}, std::max(0, radius - 3 - trimWidth), kInk);
     for (int y = 0; y < bodyRect.h; ++y)
