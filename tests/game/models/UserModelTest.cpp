@@ -149,7 +149,10 @@ TEST(UserModel, LevelUpCarriesTheOverflowAndWalksThePlayerTableAgainAfterItsLast
     for (const auto& row : table) {
         SCOPED_TRACE(row.exp.dump());
         RestoredWorld w(Json{{"exp", row.exp}});
+        auto& achievements = w.world->get<common::achievement::models::AchievementModel>();
+        const auto levelsBefore = achievements.getCurrentValue("level");
         w.user().addLevel();
+        EXPECT_EQ(achievements.getCurrentValue("level"), levelsBefore + 1);
         EXPECT_EQ(w.user().exp().level(), row.level);
         EXPECT_EQ(w.user().exp().current(), row.current);
         EXPECT_EQ(w.user().exp().max(), row.max);
@@ -161,8 +164,11 @@ TEST(UserModel, LevelUpCarriesTheOverflowAndWalksThePlayerTableAgainAfterItsLast
 
 TEST(UserModel, NoLevelUpWhileTheBarIsNotFull) {
     RestoredWorld w(Json{{"exp", {{"level", 2}, {"current", 199}, {"max", 200}}}});
+    auto& achievements = w.world->get<common::achievement::models::AchievementModel>();
+    const auto levelsBefore = achievements.getCurrentValue("level");
     w.user().addLevel();
     EXPECT_EQ(w.user().exp().level(), 2);
+    EXPECT_EQ(achievements.getCurrentValue("level"), levelsBefore);
     EXPECT_TRUE(w.sent().empty());
 }
 
