@@ -22,14 +22,14 @@ Image slashPainter(const RegionSpec& r, const ArtContext& ctx) {
     const float reach[] = {0.55f, 1.0f, 1.0f, 0.9f};
     const float thick[] = {4, 7, 9, 3};
     const uint8_t alpha[] = {255, 255, 200, 140};
-    const float len = (r.width - 8) * reach[frame - 1];
+    const float len = (r.width - 8) * 0.62f * reach[frame - 1];
     const Rgba edge = ctx.color("yellow3").withAlpha(alpha[frame - 1]),
                core = ctx.color("white").withAlpha(alpha[frame - 1]);
     // The arc: points on a flattened circle, thick in the middle and thin at both ends.
     for (int i = 0; i <= 60; ++i) {
         const float t = i / 60.0f;
         const float a = -kPi * 0.42f + t * kPi * 0.84f;
-        const float x = cx + std::cos(a) * len * 0.95f, y = cy + std::sin(a) * (r.height * 0.45f);
+        const float x = cx + std::cos(a) * len * 0.95f, y = cy + std::sin(a) * (r.height * 0.34f);
         const float w = thick[frame - 1] * std::sin(t * kPi);
         if (frame == 4 && i % 6 > 2) continue;
         draw::ellipse(img, x, y, w * 0.7f + 0.5f, w * 0.7f + 0.5f, edge);

@@ -27,7 +27,7 @@ const std::map<std::string, Pose>& poses() {
     static const std::map<std::string, Pose> p = {
         {"move1", {20, -1, 0, -4, 0, 3, 0, -1, 5, 205, 3, 3, 1}},
         {"move2", {20, -1, -1, 1, 1.5f, -1, 0, 0, 5, 198, -1, 4, 2}},
-        {"attack11", {20, 1, 0, -3, 0, 3, 0, 3, -6, 115, -2, 3, 1}},
+        {"attack11", {20, 1, 0, -3, 0, 3, 0, 3, -4, 150, -2, 3, 1}},
         {"attack12", {19, -2, 1, -6, 0, 4, 0, -6, 1, 5, 3, 2, 3}},
         {"attack13", {19, -2, 2, -6, 0, 5, 0, -4, 5, -45, 3, 1, 3}},
         {"attack21", {21, -3, 2, -3, 0, 4, 0, 4, 3, 168, -2, 3, 2}},
@@ -41,7 +41,7 @@ const std::map<std::string, Pose>& poses() {
 void drawSword(Sculpt& s, float hx, float hy, float angle, const ArtContext& ctx) {
     const float a = angle * static_cast<float>(M_PI) / 180.0f;
     const float dx = -std::cos(a), dy = -std::sin(a);
-    const float len = 12.5f;
+    const float len = 11.0f;
     const Ramp& steel = ctx.ramp("ice");
     s.stroke(hx + dx * 1.5f, hy + dy * 1.5f, hx + dx * len, hy + dy * len, 2.2f, ctx.color("ink"));
     s.stroke(hx + dx * 1.5f, hy + dy * 1.5f, hx + dx * (len - 0.5f), hy + dy * (len - 0.5f), 1.0f, steel[4]);
@@ -56,7 +56,11 @@ Image heroPainter(const RegionSpec& r, const ArtContext& ctx) {
     const auto it = poses().find(r.params.get("pose"));
     if (it == poses().end()) throw std::runtime_error("no hero pose " + r.params.get("pose"));
     const Pose& p = it->second;
-    Sculpt s(r.width, r.height, static_cast<float>(r.width) / 40.0f);
+    // Drawn a fifth larger than the pose coordinates, about the feet, so the hero stands as tall as
+    // the monsters he fights; the feet stay at (20, 32) of the frame.
+    constexpr float kBody = 1.2f;
+    Sculpt s(r.width, r.height, static_cast<float>(r.width) / 40.0f * kBody);
+    s.ox = 20 / kBody - 20, s.oy = 32 / kBody - 32;
     const Rgba ink = ctx.color("ink");
     const Ramp &skin = ctx.ramp("skin"), &hair = ctx.ramp("brown"), &tunic = ctx.ramp("blue"),
                &pants = ctx.ramp("navy"), &boots = ctx.ramp("brown"), &scarf = ctx.ramp("red");
