@@ -126,6 +126,14 @@ void ditherGradient(Image& img, Rect r, Rgba top, Rgba bottom) {
     }
 }
 
+void seamGradient(Image& img, Rect r, Rgba top, Rgba bottom) {
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        const float t = r.h > 1 ? static_cast<float>(y - r.y) / (r.h - 1) : 0.0f;
+        const float mix = std::clamp((t - 0.33f) * 3.0f, 0.0f, 1.0f);
+        for (int x = r.x; x < r.x + r.w; ++x) img.set(x, y, ditherOn(x, y, mix) ? bottom : top);
+    }
+}
+
 void rampGradient(Image& img, Rect r, const Ramp& ramp, int from, int to) {
     const int bands = std::abs(to - from) + 1;
     const int dir = to >= from ? 1 : -1;

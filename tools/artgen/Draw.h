@@ -24,6 +24,8 @@ void roundRect(Image& img, Rect r, int radius, Rgba c);
 void roundRectBorder(Image& img, Rect r, int radius, int width, Rgba c);
 // Vertical blend from `top` to `bottom` over r, dithered with a 4x4 ordered pattern between the two.
 void ditherGradient(Image& img, Rect r, Rgba top, Rgba bottom);
+// Two flat colours joined by a dithered seam across the middle third (reads well when enlarged).
+void seamGradient(Image& img, Rect r, Rgba top, Rgba bottom);
 // Bands of a ramp from shade `from` at the top to shade `to` at the bottom, dithered at each seam.
 void rampGradient(Image& img, Rect r, const Ramp& ramp, int from, int to);
 // Adds a one-pixel line around every opaque pixel (on transparent neighbours).

@@ -25,7 +25,7 @@ float ridge(float x, int period, float base, float amplitude, uint32_t seed, int
 }
 
 void sky(Image& img, int top, int bottom, const Theme& t, uint32_t seed) {
-    draw::ditherGradient(img, {0, top, img.width(), bottom - top}, t.skyTop, t.skyBottom);
+    draw::seamGradient(img, {0, top, img.width(), bottom - top}, t.skyTop, t.skyBottom);
     Rng rng(seed);
     if (t.extra == "stars" || t.name == "night" || t.name == "dark" || t.name == "cave") {
         for (int i = 0; i < img.width() * (bottom - top) / 300; ++i) {
