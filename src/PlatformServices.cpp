@@ -5,6 +5,7 @@
 #include "Settings.h"
 #include "framework/Injector.h"
 #include "platform/advert/StandInAdvertSdk.h"
+#include "platform/advert/StandInVideoScreen.h"
 #include "platform/app/Application.h"
 #include "platform/app/ApplicationDisplayControl.h"
 #include "platform/loader/SystemLoader.h"
@@ -14,6 +15,9 @@
 #include "platform/time/Random.h"
 
 namespace {
+
+// The stand-in advert video writes its countdown with the game's font.
+constexpr const char* FONT_ID = "DotGothic24";
 
 // A headless run without a data folder keeps its stores in memory, so it never touches the player's.
 platform::LocalStoreProvider makeStores(const platform::Options& options) {
@@ -46,7 +50,9 @@ PlatformServices::PlatformServices(platform::Application& application, const std
       _advert(std::make_shared<platform::StandInAdvertSdk>(
           _time.timers(),
           platform::StandInAdvertSdk::Settings{settings.rewardedVideoAmount, settings.rewardedVideoSeconds},
-          nullptr)),
+          [screen = std::make_shared<platform::StandInVideoScreen>(application, FONT_ID)](int secondsLeft) {
+              screen->present(secondsLeft);
+          })),
       _display(std::make_shared<platform::ApplicationDisplayControl>(application)),
       _random(std::make_shared<platform::Random>(makeSeed(application.options()))) {}
 

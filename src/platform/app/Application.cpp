@@ -165,7 +165,7 @@ void Application::loop() {
         Uint64 now = SDL_GetPerformanceCounter();
         pending += double(now - last) / frequency;
         last = now;
-        const double interval = 1.0 / _frameRate;
+        const double interval = 1.0 / (_nativeViewShown ? FRAME_RATE : _frameRate);
         if (pending < interval) {
             // Sleep until the next tick is due, waking early for input.
             int waitMs = std::max(1, int((interval - pending) * 1000));
@@ -213,13 +213,13 @@ void Application::tick(double elapsedSeconds) {
 }
 
 void Application::present() {
-    if (!_rendering || !_renderer) return;
+    if (!_renderer || !(_rendering || _nativeViewShown)) return;
     if (!_windowPainter) _windowPainter = std::make_unique<Painter>(*_renderer);
     if (_statsVisible) {
         _stats->update(_lastFramesPerSecond, int(_renderer->stats().drawCalls));
         if (_overlay->getChildIndex(*_stats) != int(_overlay->numChildren()) - 1) _overlay->addChild(_stats);
     }
-    FrameComposer::compose(*_windowPainter, _viewport, _displayStarted ? _stage.get() : nullptr,
+    FrameComposer::compose(*_windowPainter, _viewport, _displayStarted && _rendering ? _stage.get() : nullptr,
                            _overlay.get());
     ++_framesThisSecond;
 }

@@ -88,6 +88,10 @@ class Application {
     bool isRendering() const { return _rendering; }
     void setFrameRate(double framesPerSecond);
     double frameRate() const { return _frameRate; }
+    // A native view (the stand-in advert video) covers the screen: the native layer goes on being drawn
+    // at the full frame rate, and timers keep their time, even while the game layer is stopped.
+    void setNativeViewShown(bool shown) { _nativeViewShown = shown; }
+    bool nativeViewShown() const { return _nativeViewShown; }
 
     // Notices of coming to the foreground and going to the background, sent only on a real change.
     ListenerId addActivateListener(std::function<void()> listener) {
@@ -184,6 +188,7 @@ class Application {
     int _exitStatus = 0;
     std::int64_t _frame = 0;
     double _frameRate = FRAME_RATE;
+    bool _nativeViewShown = false;
     bool _rendering = true;
     bool _active = true;
     bool _keepAwake = false;
