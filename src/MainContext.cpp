@@ -10,12 +10,27 @@
 #include "common/achievement/models/AchievementModel.h"
 #include "common/achievement/views/AchievementRewardMediator.h"
 #include "common/achievement/views/AchievementRewardView.h"
+#include "common/alert/controler/AlertCommand.h"
+#include "common/alert/event/AlertEvent.h"
+#include "common/alert/model/AlertModel.h"
+#include "common/alert/view/AlertMediator.h"
+#include "common/alert/view/AlertView.h"
+#include "common/dialogue/controler/DialogueCommand.h"
+#include "common/dialogue/event/DialogueEvent.h"
+#include "common/dialogue/model/DialogueModel.h"
+#include "common/dialogue/view/DialogueMediator.h"
+#include "common/dialogue/view/DialogueView.h"
 #include "common/footer/views/FooterMediator.h"
 #include "common/footer/views/FooterView.h"
 #include "common/header/views/ExpMediator.h"
 #include "common/header/views/GoldMediator.h"
 #include "common/header/views/HeaderMediator.h"
 #include "common/header/views/HeaderView.h"
+#include "common/indicator/controllers/IndicatorCommand.h"
+#include "common/indicator/events/IndicatorEvent.h"
+#include "common/indicator/models/IndicatorModel.h"
+#include "common/indicator/views/IndicatorMediator.h"
+#include "common/indicator/views/IndicatorView.h"
 #include "common/tutorial/controllers/TutorialCommand.h"
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
@@ -34,6 +49,10 @@
 #include "core/notification/controllers/LocalNotificationCommand.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "core/notification/models/LocalNotificationModel.h"
+#include "core/scene/SceneTable.h"
+#include "core/scene/models/SceneModel.h"
+#include "core/scene/views/SceneMediator.h"
+#include "core/scene/views/SceneView.h"
 #include "core/sound/controllers/SoundPauseCommand.h"
 #include "core/sound/controllers/SoundPlayCommand.h"
 #include "core/sound/controllers/SoundRegisterCommand.h"
@@ -66,6 +85,9 @@ MainContext::MainContext(std::shared_ptr<platform::DisplayObjectContainer> conte
 
 void MainContext::startup() {
     commandMap().mapEvent<controllers::StartupCommand, framework::BasicEvent>(STARTUP_COMPLETE, true);
+    injector().mapSingleton<core::scene::models::SceneModel>();
+    injector().mapSingleton<core::scene::SceneTable>();
+    mediatorMap().mapView<core::scene::views::SceneView, core::scene::views::SceneMediator>();
     setupCommonMapping();
     setupSoundMapping();
     setupAdvertMapping();
@@ -81,7 +103,22 @@ void MainContext::startup() {
 
 // Overlays (indicator, dialogue, alert), the bars, the resource commands and the game-wide selections.
 void MainContext::setupCommonMapping() {
+    using common::alert::controler::AlertCommand;
+    using common::alert::event::AlertEvent;
+    using common::dialogue::controler::DialogueCommand;
+    using common::dialogue::event::DialogueEvent;
+    using common::indicator::controllers::IndicatorCommand;
+    using common::indicator::events::IndicatorEvent;
+    injector().mapSingleton<common::indicator::models::IndicatorModel>();
+    injector().mapSingleton<common::dialogue::model::DialogueModel>();
+    injector().mapSingleton<common::alert::model::AlertModel>();
     injector().mapSingleton<models::UserModel>();
+    commandMap().mapEvent<IndicatorCommand, IndicatorEvent>(IndicatorEvent::START);
+    commandMap().mapEvent<IndicatorCommand, IndicatorEvent>(IndicatorEvent::COMPLETE);
+    commandMap().mapEvent<DialogueCommand, DialogueEvent>(DialogueEvent::OPEN);
+    commandMap().mapEvent<DialogueCommand, DialogueEvent>(DialogueEvent::CLOSE);
+    commandMap().mapEvent<AlertCommand, AlertEvent>(AlertEvent::OPEN);
+    commandMap().mapEvent<AlertCommand, AlertEvent>(AlertEvent::CLOSE);
     commandMap().mapEvent<controllers::ExpCommand, events::ExpEvent>(events::ExpEvent::ADD);
     commandMap().mapEvent<controllers::CoolAdventureCommand, events::CoolAdventureEvent>(
         events::CoolAdventureEvent::ADD);
@@ -101,6 +138,10 @@ void MainContext::setupCommonMapping() {
     for (const auto type : {FirstCaptureEvent::CHECK, FirstCaptureEvent::CLOSE, FirstCaptureEvent::SUSPEND}) {
         commandMap().mapEvent<scenes::cage::controllers::FirstCaptureCommand, FirstCaptureEvent>(type);
     }
+    mediatorMap()
+        .mapView<common::indicator::views::IndicatorView, common::indicator::views::IndicatorMediator>();
+    mediatorMap().mapView<common::dialogue::view::DialogueView, common::dialogue::view::DialogueMediator>();
+    mediatorMap().mapView<common::alert::view::AlertView, common::alert::view::AlertMediator>();
     mediatorMap().mapView<common::footer::views::FooterView, common::footer::views::FooterMediator>();
     mediatorMap().mapView<common::header::views::HeaderView, common::header::views::HeaderMediator>();
     mediatorMap().mapView<common::header::views::ExpView, common::header::views::ExpMediator>();
@@ -126,7 +167,7 @@ void MainContext::setupAdvertMapping() {
     if (!DeviceUtil::isSmartPhone()) return;
     for (const auto type : {AdvertAppLovinEvent::INIT, AdvertAppLovinEvent::PRELOAD_REWARDED_VIDEO,
                             AdvertAppLovinEvent::SHOW_REWARDED_VIDEO}) {
-        commandMap().mapEvent<core::advert::controllers::AdvertAppLovinCommand>(type);
+        commandMap().mapEvent<core::advert::controllers::AdvertAppLovinCommand, AdvertAppLovinEvent>(type);
     }
 }
 

@@ -59,6 +59,7 @@ PlatformServices::PlatformServices(platform::Application& application, const std
 PlatformServices::~PlatformServices() = default;
 
 void PlatformServices::mapInto(framework::Injector& injector) {
+    injector.mapValue<platform::Application>(borrowed(_application));
     injector.mapValue<platform::Clock>(borrowed(_application.clock()));
     injector.mapValue<platform::TimerScheduler>(borrowed(_time.timers()));
     injector.mapValue<platform::Juggler>(borrowed(_time.juggler()));

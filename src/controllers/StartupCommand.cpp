@@ -4,7 +4,7 @@
 
 #include "StartupFailure.h"
 #include "StartupNotices.h"
-#include "core/BaseView.h"
+#include "core/scene/views/SceneView.h"
 #include "core/texture/BitmapFontFactory.h"
 #include "core/texture/TextureFactory.h"
 #include "platform/display/Stage.h"
@@ -42,9 +42,8 @@ void StartupCommand::start() {
     stage->setColor(0x000000);
     auto self = std::static_pointer_cast<StartupCommand>(shared_from_this());
     stage->addFrameListener([self](double) { self->dispatch(self->_update); });
-    // Stands in for the scene view until scene switching is in place; with no title scene to call it,
-    // the start-up screen is told at once that the game is ready.
-    contextView().addChild(std::make_shared<core::BaseView>());
+    contextView().addChild(std::make_shared<core::scene::views::SceneView>());
+    // With no title scene to call it yet, the start-up screen is told at once that the game is ready.
     if (injector().hasMapping<StartupNotices>()) inject<StartupNotices>().sendComplete();
 }
 

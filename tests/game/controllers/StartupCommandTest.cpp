@@ -7,8 +7,13 @@
 #include "core/texture/TextureFactory.h"
 #include "events/GameLoopEvent.h"
 #include "game/support/FakeAssets.h"
+#include "platform/advert/StandInAdvertSdk.h"
 #include "platform/display/DeferredRelease.h"
 #include "platform/display/Stage.h"
+#include "platform/sound/FakeSoundBackend.h"
+#include "platform/store/LocalStoreProvider.h"
+#include "platform/time/Clock.h"
+#include "platform/time/TimerScheduler.h"
 
 namespace {
 
@@ -26,10 +31,19 @@ class StartupTest : public testing::Test {
     void makeContext() {
         context.reset();
         context = std::make_unique<MainContext>(root, *stage);
+        // What the scene view's mediator asks for as it registers the sounds.
+        mapService<platform::SoundBackend>(sound);
+        mapService<platform::Clock>(clock);
+        mapService<platform::LocalStoreProvider>(stores);
+        mapService<platform::AdvertSdk>(advert);
         context->bus().addListener(events::GameLoopEvent::UPDATE, [this](const framework::Event& event) {
             updates.push_back(&event);
             childrenAtUpdate.push_back(root->numChildren());
         });
+    }
+    template <class T, class U>
+    void mapService(U& object) {
+        context->injector().mapValue<T>(std::shared_ptr<T>(std::shared_ptr<void>(), &object));
     }
     void TearDown() override {
         StartupFailure::installHandler(nullptr);
@@ -47,6 +61,11 @@ class StartupTest : public testing::Test {
     }
 
     testing_support::FakeAssets assets;
+    platform::FakeSoundBackend sound{assets.queue};
+    platform::ManualClock clock;
+    platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
+    platform::TimerScheduler timers{clock};
+    platform::StandInAdvertSdk advert{timers, {}, [](int) {}};
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::shared_ptr<platform::DisplayObjectContainer> root =
         std::make_shared<platform::DisplayObjectContainer>();

@@ -36,7 +36,12 @@ class FakeAssets {
     // The pair id.atf and id.xml: a texture of the given size filled with `argb`, and the regions.
     void addAtlas(const std::string& id, const std::vector<Region>& regions, int width = 64, int height = 64,
                   std::uint32_t argb = 0xFFFFFFFF) {
-        const auto atf = platform::AtfImage::encode(platform::Bitmap(width, height, argb));
+        addAtlas(id, regions, platform::Bitmap(width, height, argb));
+    }
+    // The same with a texture of the given picture.
+    void addAtlas(const std::string& id, const std::vector<Region>& regions,
+                  const platform::Bitmap& picture) {
+        const auto atf = platform::AtfImage::encode(picture);
         loader.set(id + ".atf", std::string(atf.begin(), atf.end()));
         std::string xml = "<TextureAtlas imagePath=\"" + id + ".atf\">";
         for (const Region& r : regions) {

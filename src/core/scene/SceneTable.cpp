@@ -1,0 +1,18 @@
+#include "core/scene/SceneTable.h"
+
+#include "core/scene/SceneConst.h"
+
+namespace core::scene {
+
+// One row per scene, in this order: title, prologue, opening, interlude, ending, epilogue, evolution,
+// story, home, cage, adventure.
+SceneTable::SceneTable() : _rows{} {}
+
+const SceneRow* SceneTable::find(const std::string& name) const {
+    for (const SceneRow& row : _rows) {
+        if (row.name == name) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace core::scene

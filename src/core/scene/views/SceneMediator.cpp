@@ -1,0 +1,161 @@
+#include "core/scene/views/SceneMediator.h"
+
+#include "Const.h"
+#include "Logger.h"
+#include "common/tutorial/events/TutorialResponseEvent.h"
+#include "common/tutorial/views/TutorialView.h"
+#include "core/advert/models/AdvertAppLovinModel.h"
+#include "core/scene/SceneConst.h"
+#include "core/scene/SceneTable.h"
+#include "core/scene/events/SceneChangeEvent.h"
+#include "core/scene/models/SceneModel.h"
+#include "core/sound/SoundConst.h"
+#include "core/sound/SoundLinkage.h"
+#include "core/sound/events/SoundPauseEvent.h"
+#include "core/sound/events/SoundRegisterEvent.h"
+#include "events/GameDataEvent.h"
+#include "models/TutorialDataModel.h"
+#include "platform/app/Application.h"
+#include "platform/app/DisplayControl.h"
+#include "platform/time/Juggler.h"
+#include "scenes/home/events/HomeEvent.h"
+
+namespace core::scene::views {
+
+using common::tutorial::events::TutorialResponseEvent;
+using events::SceneChangeEvent;
+
+namespace {
+
+// The embedded sounds in the order they are registered; a key named twice keeps its second asset.
+const std::vector<std::pair<std::string, std::string>>& soundLinkages() {
+    using sound::SoundConst;
+    using sound::SoundLinkage;
+    static const std::vector<std::pair<std::string, std::string>> linkages = {
+        {SoundConst::BGM_TITLE, SoundLinkage::BGM_TITLE},
+        {SoundConst::BGM_PROLOGUE, SoundLinkage::BGM_PROLOGUE},
+        {SoundConst::BGM_CAGE, SoundLinkage::BGM_CAGE},
+        {SoundConst::BGM_ADVENTURE, SoundLinkage::BGM_ADVENTURE},
+        {SoundConst::BGM_OPENING, SoundLinkage::BGM_OPENING},
+        {SoundConst::BGM_STAGE3, SoundLinkage::BGM_STAGE3},
+        {SoundConst::BGM_STAGE4, SoundLinkage::BGM_STAGE4},
+        {SoundConst::BGM_STAGE6, SoundLinkage::BGM_STAGE6},
+        {SoundConst::BGM_BOSS, SoundLinkage::BGM_BOSS},
+        {SoundConst::SE_OK, SoundLinkage::SE_OK},
+        {SoundConst::SE_CANCEL, SoundLinkage::SE_CANCEL},
+        {SoundConst::SE_ATTACK, SoundLinkage::SE_ATTACK},
+        {SoundConst::SE_ATTACK2, SoundLinkage::SE_ATTACK2},
+        {SoundConst::SE_CAPTURE, SoundLinkage::SE_CAPTURE},
+        {SoundConst::SE_CLASH, SoundLinkage::SE_CLASH},
+        {SoundConst::SE_ENCOUNT, SoundLinkage::SE_ENCOUNT},
+        {SoundConst::SE_QUESTSTART, SoundLinkage::SE_QUESTSTART},
+        {SoundConst::SE_BOXREWARD, SoundLinkage::SE_BOXREWARD},
+        {SoundConst::SE_BOXDROP, SoundLinkage::SE_BOXDROP},
+        {SoundConst::SE_BOSSFALL, SoundLinkage::SE_BOSSFALL},
+        {SoundConst::SE_BOSSALERT, SoundLinkage::SE_BOSSALERT},
+        {SoundConst::SE_WIN, SoundLinkage::SE_WIN},
+        {SoundConst::SE_REVEAL_SSR, SoundLinkage::SE_REVEAL_SSR},
+        {SoundConst::SE_FALL, SoundLinkage::SE_FALL},
+        {SoundConst::SE_CALL, SoundLinkage::SE_CALL},
+    };
+    return linkages;
+}
+
+}  // namespace
+
+void SceneMediator::onRegister() {
+    // Made now so that it exists from the start (on phones it starts the advertising service).
+    inject<advert::models::AdvertAppLovinModel>();
+    addContextListener<SceneChangeEvent>(SceneChangeEvent::START, [this](const auto& e) { start(e); });
+    addContextListener<SceneChangeEvent>(SceneChangeEvent::COMPLETE, [this](const auto& e) { complete(e); });
+    addContextListener<TutorialResponseEvent>(TutorialResponseEvent::START,
+                                              [this](const auto& e) { openScript(e.id()); });
+    listenToApplication();
+    for (const auto& [name, path] : soundLinkages()) {
+        dispatch(sound::events::SoundRegisterEvent(sound::events::SoundRegisterEvent::LINKAGE, name, path));
+    }
+    dispatch(SceneChangeEvent(SceneChangeEvent::START, SceneConst::TITLE));
+}
+
+void SceneMediator::onRemove() {
+    _fade.kill();
+}
+
+void SceneMediator::start(const SceneChangeEvent& event) {
+    const SceneRow* row = inject<SceneTable>().find(event.name());
+    if (!row) {
+        Logger::error("scene change: there is no scene \"" + event.name() + "\"");
+        return;
+    }
+    if (_phase == Phase::Darkening || _phase == Phase::Dark) {
+        Logger::warning("scene change to \"" + event.name() + "\" ignored: \"" + _entering->name +
+                        "\" is being entered");
+        return;
+    }
+    _fade.kill();
+    _phase = Phase::Darkening;
+    _entering = row;
+    _fade = inject<platform::Juggler>().add(view().darken([this] { enterScene(); }, event.time()));
+}
+
+void SceneMediator::enterScene() {
+    _phase = Phase::Dark;
+    inject<models::SceneModel>().setSceneName(_entering->name);
+    // The old root view leaves the tree, and its mediator finalises its scene.
+    view().container().removeChildren();
+    _entering->sendInit(*this);
+}
+
+void SceneMediator::complete(const SceneChangeEvent& event) {
+    if (_phase != Phase::Dark || event.name() != _entering->name) {
+        Logger::warning("scene change: \"" + event.name() + "\" reported ready but is not being entered");
+        return;
+    }
+    view().container().addChild(_entering->makeRootView());
+    _phase = Phase::Lightening;
+    _fade = inject<platform::Juggler>().add(view().lighten([this] { _phase = Phase::Idle; }));
+}
+
+void SceneMediator::openScript(const std::string& id) {
+    const auto* line = inject<::models::TutorialDataModel>().getDataById(id);
+    if (!line) {
+        Logger::error("script overlay: there is no line \"" + id + "\"");
+        return;
+    }
+    view().addChild(std::make_shared<common::tutorial::views::TutorialView>(*line));
+}
+
+void SceneMediator::listenToApplication() {
+    if (!context().injector().hasMapping<platform::Application>()) return;
+    auto& application = inject<platform::Application>();
+    const auto onDeactivate = application.addDeactivateListener([this] { deactivate(); });
+    const auto onActivate = application.addActivateListener([this] { activate(); });
+    addCleanup([&application, onDeactivate, onActivate] {
+        application.removeDeactivateListener(onDeactivate);
+        application.removeActivateListener(onActivate);
+    });
+}
+
+void SceneMediator::deactivate() {
+    Logger::info("application deactivated");
+    dispatch(sound::events::SoundPauseEvent(sound::events::SoundPauseEvent::PAUSE));
+    dispatch(::events::GameDataEvent(::events::GameDataEvent::SAVE));
+    auto& display = inject<platform::DisplayControl>();
+    display.stopRendering();
+    display.setFrameRate(platform::Application::BACKGROUND_FRAME_RATE);
+    inject<platform::Application>().setKeepAwake(false);
+}
+
+void SceneMediator::activate() {
+    Logger::info("application activated");
+    if (!inject<advert::models::AdvertAppLovinModel>().isPlayingRewardedVideo()) {
+        dispatch(sound::events::SoundPauseEvent(sound::events::SoundPauseEvent::RESUME));
+        auto& display = inject<platform::DisplayControl>();
+        display.startRendering();
+        display.setFrameRate(Const::FPS);
+    }
+    inject<platform::Application>().setKeepAwake(true);
+    dispatch(scenes::home::events::HomeEvent(scenes::home::events::HomeEvent::REFRESH));
+}
+
+}  // namespace core::scene::views

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "core/BaseView.h"
+#include "platform/time/Timeline.h"
+
+namespace core::scene::views {
+
+// The stage every scene is shown on: the container of the current scene's root view (clipped to the
+// design screen), the bars and script overlays above it, and the black cover that hides each change.
+// The fades are built here and run by the caller on the display clock.
+class SceneView final : public BaseView {
+  public:
+    static constexpr double LIGHTEN_TIME = 0.1;
+
+    SceneView();
+
+    // Puts the cover on top of every child and fades it in to full black over `time` seconds, then
+    // calls `callback`. A cover still clearing from the last change darkens on from where it stands,
+    // at the same pace.
+    platform::Timeline darken(std::function<void()> callback, double time);
+    // Fades the cover out over 0.1 s, takes it away and then calls `callback`.
+    platform::Timeline lighten(std::function<void()> callback = {});
+
+    platform::DisplayObjectContainer& container() const { return *_container; }
+    // The cover while it is in the tree, else null.
+    platform::DisplayObject* cover() const;
+
+  private:
+    std::shared_ptr<platform::DisplayObjectContainer> _container;
+};
+
+}  // namespace core::scene::views
