@@ -40,6 +40,12 @@ class ShellWorld {
             {{"btn_ok", 0, 410, 180, 70}, 0xFF3A8A3A},
             {{"btn_cancel", 190, 410, 180, 70}, 0xFF8A3A3A},
             {{"btn_close", 380, 410, 120, 70}, 0xFF5A5A5A},
+            // The bars' pictures.
+            {{"header_back", 0, 490, 320, 8}, 0xFF202020},
+            {{"exp_gauge", 0, 500, 100, 4}, 0xFF20C020},
+            {{"btn_profile", 330, 490, 20, 20}, 0xFF808080},
+            {{"setting", 360, 490, 20, 20}, 0xFF808080},
+            {{"banner640_100_01-2", 400, 490, 100, 16}, 0xFF4060A0},
         };
     }
 

@@ -2,6 +2,8 @@
 
 #include "Const.h"
 #include "Logger.h"
+#include "common/footer/events/FooterEvent.h"
+#include "common/header/events/HeaderEvent.h"
 #include "common/tutorial/events/TutorialResponseEvent.h"
 #include "common/tutorial/views/TutorialView.h"
 #include "core/advert/models/AdvertAppLovinModel.h"
@@ -22,6 +24,8 @@
 
 namespace core::scene::views {
 
+using common::footer::events::FooterEvent;
+using common::header::events::HeaderEvent;
 using common::tutorial::events::TutorialResponseEvent;
 using events::SceneChangeEvent;
 
@@ -68,6 +72,10 @@ void SceneMediator::onRegister() {
     inject<advert::models::AdvertAppLovinModel>();
     addContextListener<SceneChangeEvent>(SceneChangeEvent::START, [this](const auto& e) { start(e); });
     addContextListener<SceneChangeEvent>(SceneChangeEvent::COMPLETE, [this](const auto& e) { complete(e); });
+    addContextListener(HeaderEvent::SHOW, [this](const auto&) { showBar(*view().header(), true); });
+    addContextListener(HeaderEvent::HIDE, [this](const auto&) { showBar(*view().header(), false); });
+    addContextListener(FooterEvent::SHOW, [this](const auto&) { showBar(*view().footer(), true); });
+    addContextListener(FooterEvent::HIDE, [this](const auto&) { showBar(*view().footer(), false); });
     addContextListener<TutorialResponseEvent>(TutorialResponseEvent::START,
                                               [this](const auto& e) { openScript(e.id()); });
     listenToApplication();
@@ -114,6 +122,14 @@ void SceneMediator::complete(const SceneChangeEvent& event) {
     view().container().addChild(_entering->makeRootView());
     _phase = Phase::Lightening;
     _fade = inject<platform::Juggler>().add(view().lighten([this] { _phase = Phase::Idle; }));
+}
+
+void SceneMediator::showBar(platform::DisplayObject& bar, bool shown) {
+    if (shown && !bar.parent()) {
+        view().addChild(bar.shared_from_this());
+    } else if (!shown && bar.parent()) {
+        bar.removeFromParent();
+    }
 }
 
 void SceneMediator::openScript(const std::string& id) {

@@ -35,6 +35,8 @@ class SceneMediator final : public BaseMediator<SceneView> {
     void complete(const events::SceneChangeEvent& event);
     // A script begins: its overlay goes on top of everything in the scene view, the cover too.
     void openScript(const std::string& id);
+    // Puts a bar on top of everything in the scene view unless it is shown, or takes it away.
+    void showBar(platform::DisplayObject& bar, bool shown);
     void listenToApplication();
     void deactivate();
     void activate();

@@ -16,10 +16,17 @@ platform::TweenProperty alphaOf(const std::shared_ptr<platform::DisplayObject>& 
 
 }  // namespace
 
-SceneView::SceneView() : _container(std::make_shared<platform::DisplayObjectContainer>()) {
-    _container->setClipRect(ScreenUtil::gameSize());
-    addChild(_container);
+SceneView::SceneView()
+    : _container(std::make_shared<platform::DisplayObjectContainer>()),
+      _header(std::make_shared<common::header::views::HeaderView>()),
+      _footer(std::make_shared<common::footer::views::FooterView>()) {
     const platform::Rect& screen = ScreenUtil::gameSize();
+    _container->setPosition(screen.x, screen.y);
+    _container->setClipRect(platform::Rect{0, 0, screen.width, screen.height});
+    addChild(_container);
+    // The footer draws upwards from the container's bottom edge.
+    _header->setPosition(_container->x(), _container->y());
+    _footer->setPosition(_container->x(), _container->y() + screen.height);
     _modal = std::make_shared<platform::SliceImage>(_common->texture(), _common->getRegion("black"),
                                                     platform::Smoothing::Nearest);
     _modal->setPosition(screen.x, screen.y);

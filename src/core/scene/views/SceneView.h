@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+#include "common/footer/views/FooterView.h"
+#include "common/header/views/HeaderView.h"
 #include "core/BaseView.h"
 #include "platform/time/Timeline.h"
 
@@ -25,11 +27,16 @@ class SceneView final : public BaseView {
     platform::Timeline lighten(std::function<void()> callback = {});
 
     platform::DisplayObjectContainer& container() const { return *_container; }
+    // The bars, made once and shown only while they are in the tree.
+    const std::shared_ptr<common::header::views::HeaderView>& header() const { return _header; }
+    const std::shared_ptr<common::footer::views::FooterView>& footer() const { return _footer; }
     // The cover while it is in the tree, else null.
     platform::DisplayObject* cover() const;
 
   private:
     std::shared_ptr<platform::DisplayObjectContainer> _container;
+    std::shared_ptr<common::header::views::HeaderView> _header;
+    std::shared_ptr<common::footer::views::FooterView> _footer;
 };
 
 }  // namespace core::scene::views

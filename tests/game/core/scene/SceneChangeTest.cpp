@@ -7,6 +7,10 @@
 
 #include "IllegalOperationError.h"
 #include "Logger.h"
+#include "common/footer/events/FooterEvent.h"
+#include "common/header/events/HeaderEvent.h"
+#include "common/tutorial/events/TutorialResponseEvent.h"
+#include "common/tutorial/views/TutorialView.h"
 #include "core/advert/events/AdvertAppLovinEvent.h"
 #include "core/advert/models/AdvertAppLovinModel.h"
 #include "core/scene/SceneConst.h"
@@ -20,6 +24,7 @@
 #include "events/GameDataEvent.h"
 #include "framework/Mediator.h"
 #include "game/support/ShellWorld.h"
+#include "models/TutorialDataModel.h"
 #include "scenes/home/events/HomeEvent.h"
 
 namespace {
@@ -271,6 +276,52 @@ TEST(SceneChange, ChangeSequences) {
             EXPECT_TRUE(shell.logged(c.warning)) << c.warning;
         }
     }
+}
+
+TEST(SceneChange, BarsAndScriptOverlaysShownDuringAChangeLieAboveTheCoverUntilTheNextChange) {
+    using common::footer::events::FooterEvent;
+    using common::header::events::HeaderEvent;
+    SceneShell shell([](SceneShell& starting) {
+        auto& injector = starting.world.context->injector();
+        injector.mapSingleton<models::TutorialDataModel>();
+        injector.get<models::TutorialDataModel>().setDataList(
+            {models::data::TutorialData::make("t_001", "", "", "next", "t_002")});
+    });
+    shell.showTitle();
+    auto& view = shell.sceneView();
+    EXPECT_EQ(view.header()->parent(), nullptr);
+    EXPECT_EQ(view.footer()->y(), 960);
+
+    shell.start("home");
+    shell.world.run(0.2);
+    shell.complete("home");
+    // The home scene shows both bars as its root view comes up, under the clearing cover.
+    for (int twice = 0; twice < 2; ++twice) {
+        shell.world.dispatch(HeaderEvent(HeaderEvent::SHOW));
+        shell.world.dispatch(FooterEvent(FooterEvent::SHOW));
+    }
+    shell.world.dispatch(common::tutorial::events::TutorialResponseEvent(
+        common::tutorial::events::TutorialResponseEvent::START, "t_001"));
+    shell.world.dispatch(common::tutorial::events::TutorialResponseEvent(
+        common::tutorial::events::TutorialResponseEvent::START, "t_404"));
+    auto indexOf = [&view](const platform::DisplayObject* child) {
+        return child ? view.getChildIndex(*child) : -1;
+    };
+    const int cover = indexOf(view.cover());
+    ASSERT_EQ(view.numChildren(), 5u) << "the container, the cover, both bars once and one overlay";
+    EXPECT_EQ(indexOf(view.header().get()), cover + 1);
+    EXPECT_EQ(indexOf(view.footer().get()), cover + 2);
+    EXPECT_NE(dynamic_cast<common::tutorial::views::TutorialView*>(view.getChildAt(4)), nullptr);
+    EXPECT_TRUE(shell.logged("ERROR: script overlay: there is no line \"t_404\""));
+
+    shell.world.run(0.1);
+    view.getChildAt(view.numChildren() - 1)->removeFromParent();
+    shell.start("cage");
+    shell.world.frames(1);
+    EXPECT_EQ(indexOf(view.cover()), 3) << "the next change's cover goes above the bars";
+    for (int twice = 0; twice < 2; ++twice) shell.world.dispatch(HeaderEvent(HeaderEvent::HIDE));
+    EXPECT_EQ(view.header()->parent(), nullptr);
+    EXPECT_EQ(view.footer()->parent(), &view);
 }
 
 TEST(SceneNames, TheElevenScenesAndTheEventTypes) {
