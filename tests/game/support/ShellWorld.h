@@ -8,6 +8,7 @@
 #include "MainContext.h"
 #include "core/texture/BitmapFontFactory.h"
 #include "core/texture/TextureFactory.h"
+#include "game/support/ContextAccess.h"
 #include "game/support/FakeAssets.h"
 #include "platform/advert/StandInAdvertSdk.h"
 #include "platform/app/Application.h"
@@ -24,7 +25,7 @@ namespace testing_support {
 // with rendered frames only, memory stores, a silent sound backend, the stand-in advertising service,
 // and the atlas "common" and the font served by a fake loader. Each frame is one step of the application
 // (1/60 s).
-class ShellWorld {
+class ShellWorld : public ContextAccess<ShellWorld> {
   public:
     // Regions of the stand-in atlas "common": each region a block of its own colour.
     struct PaintedRegion {
@@ -82,16 +83,6 @@ class ShellWorld {
     }
     ShellWorld(const ShellWorld&) = delete;
     ShellWorld& operator=(const ShellWorld&) = delete;
-
-    template <class T, class U>
-    void mapService(U& object) {
-        context->injector().mapValue<T>(std::shared_ptr<T>(std::shared_ptr<void>(), &object));
-    }
-    template <class T>
-    T& get() {
-        return context->injector().get<T>();
-    }
-    void dispatch(const framework::Event& event) { context->dispatch(event); }
 
     // Maps every row, loads the atlas and the font and adds the scene view, as the game starts.
     // `beforeLoad` runs once the rows are mapped, before the scene view exists.

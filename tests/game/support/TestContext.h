@@ -4,6 +4,7 @@
 
 #include "events/GameLoopEvent.h"
 #include "framework/Context.h"
+#include "game/support/ContextAccess.h"
 #include "platform/display/DeferredRelease.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
@@ -16,7 +17,7 @@ namespace testing_support {
 
 // A headless game context for tests: a stage with the context view on it, a manual clock driving the
 // wall-clock timers, memory stores, and the game tick stepped by the test.
-class TestContext {
+class TestContext : public ContextAccess<TestContext> {
   public:
     TestContext() {
         stage->addChild(root);
@@ -29,17 +30,6 @@ class TestContext {
         context.reset();
         platform::DeferredRelease::drain();
     }
-
-    // Maps an object the test owns as the context's service of type T.
-    template <class T, class U>
-    void mapService(U& object) {
-        context->injector().mapValue<T>(std::shared_ptr<T>(std::shared_ptr<void>(), &object));
-    }
-    template <class T>
-    T& get() {
-        return context->injector().get<T>();
-    }
-    void dispatch(const framework::Event& event) { context->dispatch(event); }
 
     // Moves wall-clock time on and runs the timers that came due.
     void advanceMs(std::int64_t ms) {
