@@ -68,6 +68,7 @@
 #include "events/FeverItemEvent.h"
 #include "events/GoldEvent.h"
 #include "events/LoginBonusEvent.h"
+#include "models/MasterDataModels.h"
 #include "models/UserModel.h"
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
@@ -228,4 +229,15 @@ void MainContext::setupBookMapping() {
 }
 
 // The master-data models.
-void MainContext::setupDataModelMapping() {}
+void MainContext::setupDataModelMapping() {
+    injector().mapSingleton<models::SettingDataModel>();
+    injector().mapSingleton<models::TutorialDataModel>();
+    injector().mapSingleton<models::FieldDataModel>();
+    injector().mapSingleton<models::AreaDataModel>();
+    injector().mapSingleton<models::AreaMonsterDataModel>();
+    injector().mapSingleton<models::MonsterDataModel>();
+    injector().mapSingleton<models::MonsterCommentDataModel>();
+    injector().mapSingleton<models::PlayerDataModel>();
+    injector().mapSingleton<models::PlayerMessageDataModel>();
+    injector().mapSingleton<models::StoryDataModel>();
+}

@@ -3,6 +3,7 @@
 #include "common/header/events/ConfigButtonEvent.h"
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
+#include "core/scene/events/SceneChangeEvent.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "models/UserModel.h"
 #include "platform/display/TouchEvent.h"
@@ -14,6 +15,8 @@ using events::ConfigButtonEvent;
 
 void HeaderMediator::onRegister() {
     checkConfigButton();
+    addContextListener(core::scene::events::SceneChangeEvent::COMPLETE,
+                       [this](const framework::Event&) { checkConfigButton(); });
     addContextListener<tutorial::events::TutorialEvent>(tutorial::events::TutorialEvent::COMPLETE,
                                                         [this](const tutorial::events::TutorialEvent& event) {
                                                             if (event.id() == CONFIG_TUTORIAL)

@@ -5,17 +5,21 @@
 #include "DeviceUtil.h"
 #include "Logger.h"
 #include "common/achievement/events/AchievementCountEvent.h"
+#include "common/indicator/events/IndicatorEvent.h"
 #include "common/util/SafeInt.h"
 #include "common/util/StoredValue.h"
 #include "models/MonsterDataModel.h"
 #include "models/StoryDataModel.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "popup/book/events/BookMenuEvent.h"
+#include "popup/book/events/BookMonsterEvent.h"
+#include "popup/book/views/BookView.h"
 
 namespace popup::book::models {
 
 namespace {
 
+using common::indicator::events::IndicatorEvent;
 using common::util::StoredValue;
 using Json = nlohmann::json;
 
@@ -111,6 +115,37 @@ std::vector<const ::models::data::MonsterData*> BookModel::getCapturableMonsterL
     std::stable_sort(cells.begin(), cells.end(),
                      [](const auto* a, const auto* b) { return a->book < b->book; });
     return cells;
+}
+
+void BookModel::openPopup(const std::shared_ptr<platform::DisplayObjectContainer>& container) {
+    if (_view) {
+        Logger::warning("book: asked to open while it is open");
+        return;
+    }
+    _container = container;
+    dispatch(IndicatorEvent(IndicatorEvent::START));
+    initTextures({"book", "story"}, [this] {
+        auto container = _container.lock();
+        if (!container) return;
+        _view = std::make_shared<views::BookView>();
+        container->addChild(_view);
+        dispatch(IndicatorEvent(IndicatorEvent::COMPLETE));
+    });
+}
+
+void BookModel::closePopup() {
+    if (!_view) return;
+    _view->removeFromParent();
+    _view.reset();
+    _container.reset();
+}
+
+void BookModel::readyMonster(const ::models::data::MonsterData& data) {
+    dispatch(IndicatorEvent(IndicatorEvent::START));
+    initTextures({"figure", "adventure_" + data.bookArea}, [this, &data] {
+        dispatch(IndicatorEvent(IndicatorEvent::COMPLETE));
+        dispatch(events::BookMonsterEvent(events::BookMonsterEvent::OPEN, data));
+    });
 }
 
 void BookModel::changeMenu(const BookMenu& menu) {

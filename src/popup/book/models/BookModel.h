@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,7 +13,12 @@ struct MonsterData;
 }
 
 namespace platform {
+class DisplayObjectContainer;
 class LocalStore;
+}  // namespace platform
+
+namespace popup::book::views {
+class BookView;
 }
 
 namespace popup::book::models {
@@ -33,6 +39,15 @@ class BookModel final : public core::BaseModel {
     // The cells of the book's monster grid: the rows with a grid place, by place.
     std::vector<const ::models::data::MonsterData*> getCapturableMonsterList() const;
 
+    // Loads the book's atlases, then adds a new book window to `container`.
+    void openPopup(const std::shared_ptr<platform::DisplayObjectContainer>& container);
+    // Takes the window away; the atlases stay loaded.
+    void closePopup();
+    // Loads the pictures of a monster's page, then asks the book to show it.
+    void readyMonster(const ::models::data::MonsterData& data);
+    // The open book window, or none.
+    const std::shared_ptr<views::BookView>& view() const { return _view; }
+
     // The current tab; kept from one opening of the book to the next.
     const BookMenu& menu() const { return *_menu; }
     void changeMenu(const BookMenu& menu);
@@ -43,6 +58,8 @@ class BookModel final : public core::BaseModel {
   private:
     platform::LocalStore* _so = nullptr;
     const BookMenu* _menu = &BookMenu::MONSTER;
+    std::shared_ptr<views::BookView> _view;
+    std::weak_ptr<platform::DisplayObjectContainer> _container;
 };
 
 }  // namespace popup::book::models

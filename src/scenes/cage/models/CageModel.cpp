@@ -1,20 +1,28 @@
 #include "scenes/cage/models/CageModel.h"
 
 #include "Logger.h"
+#include "common/header/events/HeaderEvent.h"
+#include "common/indicator/events/IndicatorEvent.h"
 #include "common/util/StoredValue.h"
+#include "core/scene/SceneConst.h"
+#include "core/scene/events/SceneChangeEvent.h"
+#include "core/texture/TextureFactory.h"
 #include "models/MonsterDataModel.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "scenes/cage/events/FirstCaptureEvent.h"
+#include "scenes/cage/models/CageFieldModel.h"
 
 namespace scenes::cage::models {
 
 namespace {
 
+using common::indicator::events::IndicatorEvent;
 using common::util::StoredValue;
 using Json = nlohmann::json;
 
 constexpr const char* STORE_NAME = "cage";
 constexpr const char* KEY_MONSTER = "monster";
+constexpr const char* SCENE_ATLAS = "cage";
 
 }  // namespace
 
@@ -83,6 +91,21 @@ void CageModel::checkNextFirstCapture(bool isRemove) {
 
 void CageModel::announceHead() {
     dispatch(events::FirstCaptureEvent(events::FirstCaptureEvent::OPEN, _firstCaptures.front()));
+}
+
+void CageModel::init() {
+    dispatch(common::header::events::HeaderEvent(common::header::events::HeaderEvent::HIDE));
+    dispatch(IndicatorEvent(IndicatorEvent::START));
+    initTextures({SCENE_ATLAS, "background_event"}, [this] {
+        inject<CageFieldModel>().setMonsterList(_list);
+        dispatch(IndicatorEvent(IndicatorEvent::COMPLETE));
+        dispatch(core::scene::events::SceneChangeEvent(core::scene::events::SceneChangeEvent::COMPLETE,
+                                                       core::scene::SceneConst::CAGE));
+    });
+}
+
+void CageModel::dispose() {
+    core::texture::TextureFactory::getInstance(SCENE_ATLAS).dispose();
 }
 
 const data::CageMonster* CageModel::getMonsterById(const std::string& id) const {

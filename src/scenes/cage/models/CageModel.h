@@ -30,6 +30,12 @@ class CageModel final : public core::BaseModel {
     // Forgets every waiting banner without announcing it.
     void suspendFirstCapture() { _firstCaptures.clear(); }
 
+    // The cage scene starts: hides the header, loads the scene's atlases and then hands the cage list
+    // to the scene's field and reports the scene ready.
+    void init();
+    // The cage scene ends: frees its own atlas.
+    void dispose();
+
     // The record of a code, or none; valid until the next new kind enters the cage.
     const data::CageMonster* getMonsterById(const std::string& id) const;
     // The records in order of creation: the restored ones first, then new kinds as they came.

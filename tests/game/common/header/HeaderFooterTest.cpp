@@ -16,6 +16,7 @@
 #include "common/header/views/HeaderView.h"
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
+#include "core/scene/events/SceneChangeEvent.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "core/texture/BitmapFontFactory.h"
 #include "core/texture/TextureFactory.h"
@@ -109,6 +110,10 @@ struct BarsFixture : ::testing::Test {
         touches.process(platform::TouchPhase::Began, at);
         touches.process(platform::TouchPhase::Ended, at);
     }
+    void changeScene() {
+        world.dispatch(
+            core::scene::events::SceneChangeEvent(core::scene::events::SceneChangeEvent::COMPLETE, "home"));
+    }
     bool configTouchable() const { return header->configButton().touchable(); }
 };
 
@@ -136,6 +141,24 @@ TEST_F(BarsFixture, TheConfigButtonFollowsTheTutorialTheBarAndTheHomeScreen) {
          true},
         {"finishing another script", false, Json::object(),
          [](BarsFixture& f) { f.world.dispatch(TutorialEvent(TutorialEvent::COMPLETE, "stage01_101")); },
+         false},
+        {"a scene change with the bar full takes back the home screen's enable", true, full,
+         [send](BarsFixture& f) {
+             send(ConfigButtonEvent::ENABLE)(f);
+             f.changeScene();
+         },
+         false},
+        {"a scene change after the home screen disabled it", true, Json::object(),
+         [send](BarsFixture& f) {
+             send(ConfigButtonEvent::DISABLE)(f);
+             f.changeScene();
+         },
+         true},
+        {"a scene change before the config tutorial", false, Json::object(),
+         [send](BarsFixture& f) {
+             send(ConfigButtonEvent::ENABLE)(f);
+             f.changeScene();
+         },
          false},
         {"shown again after being disabled", true, Json::object(),
          [send](BarsFixture& f) {

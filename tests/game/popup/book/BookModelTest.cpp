@@ -5,8 +5,14 @@
 
 #include "DeviceUtil.h"
 #include "common/achievement/events/AchievementCountEvent.h"
+#include "common/indicator/events/IndicatorEvent.h"
+#include "core/texture/TextureFactory.h"
+#include "game/support/FakeAssets.h"
 #include "game/support/PlayerWorld.h"
 #include "popup/book/events/BookMenuEvent.h"
+#include "popup/book/events/BookMonsterEvent.h"
+#include "platform/display/SliceImage.h"
+#include "popup/book/views/BookView.h"
 
 namespace {
 
@@ -112,6 +118,46 @@ TEST(BookModel, TheTabIsKeptAndAnnounced) {
     w.book().changeMenu(BookMenu::STORY);
     EXPECT_EQ(&w.book().menu(), &BookMenu::STORY);
     EXPECT_EQ(w.world.sent.back(), "popup.book.events.BookMenuEvent.update story");
+}
+
+TEST(BookModel, TheWindowAndAMonsterPageAppearOnceTheirAtlasesAreLoaded) {
+    using common::indicator::events::IndicatorEvent;
+    testing_support::FakeAssets assets;
+    for (const char* id : {"book", "story", "figure", "adventure_area1"})
+        assets.addAtlas(id, {{"x", 0, 0, 4, 4}});
+    BookWorld w;
+    w.world.record(IndicatorEvent::START);
+    w.world.record(IndicatorEvent::COMPLETE);
+    w.world.record(popup::book::events::BookMonsterEvent::OPEN, [](const framework::Event& event) {
+        return static_cast<const popup::book::events::BookMonsterEvent&>(event).data().id;
+    });
+    auto& root = w.world.game.root;
+    w.book().openPopup(root);
+    EXPECT_EQ(root->numChildren(), 0u);
+    assets.settle();
+    ASSERT_EQ(root->numChildren(), 1u);
+    EXPECT_EQ(root->getChildAt(0), w.book().view().get());
+    EXPECT_EQ(w.book().view()->modal()->alpha(), 0.5f);
+    EXPECT_EQ(w.world.sent, (std::vector<std::string>{"common.indicator.events.IndicatorEvent.start",
+                                                      "common.indicator.events.IndicatorEvent.complete"}));
+
+    w.world.sent.clear();
+    w.monster("m001").bookArea = "area1";
+    w.book().readyMonster(w.monster("m001"));
+    assets.settle();
+    EXPECT_EQ(w.world.sent, (std::vector<std::string>{"common.indicator.events.IndicatorEvent.start",
+                                                      "common.indicator.events.IndicatorEvent.complete",
+                                                      "popup.book.events.BookMenuEvent.open m001"}));
+
+    w.book().closePopup();
+    EXPECT_EQ(root->numChildren(), 0u);
+    EXPECT_EQ(w.book().view(), nullptr);
+    EXPECT_TRUE(core::texture::TextureFactory::getInstance("book").isLoaded());
+    w.book().openPopup(root);  // loaded already: the window comes back at once
+    EXPECT_EQ(root->numChildren(), 1u);
+    for (const char* id : {"book", "story", "figure", "adventure_area1"}) {
+        core::texture::TextureFactory::getInstance(id).dispose();
+    }
 }
 
 }  // namespace
