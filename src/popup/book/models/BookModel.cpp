@@ -75,9 +75,9 @@ void BookModel::restoreData() {
 void BookModel::saveData() {
     Json& data = _so->data();
     Json& enemy = storedObject(data, KEY_ENEMY);
-    for (const auto& monster : inject<::models::MonsterDataModel>().list()) enemy[monster.id] = monster.count;
+    for (const auto& monster : enemyList()) enemy[monster.id] = monster.count;
     Json& story = storedObject(data, KEY_STORY);
-    for (const auto& row : inject<::models::StoryDataModel>().list()) story[row.id] = row.unlock;
+    for (const auto& row : storyList()) story[row.id] = row.unlock;
     _so->flush();
 }
 
@@ -95,21 +95,29 @@ void BookModel::registerEnemy(const std::string& id, std::int64_t num, bool isRe
     monster->count = common::util::SafeInt::add(monster->count, num);
 }
 
+std::deque<::models::data::MonsterData>& BookModel::enemyList() const {
+    return inject<::models::MonsterDataModel>().list();
+}
+
+std::deque<::models::data::StoryData>& BookModel::storyList() const {
+    return inject<::models::StoryDataModel>().list();
+}
+
 int BookModel::getEnemyUnlockNum() const {
-    const auto& list = inject<::models::MonsterDataModel>().list();
+    const auto& list = enemyList();
     return static_cast<int>(
         std::count_if(list.begin(), list.end(), [](const auto& row) { return row.unlock; }));
 }
 
 int BookModel::getStoryUnlockNum() const {
-    const auto& list = inject<::models::StoryDataModel>().list();
+    const auto& list = storyList();
     return static_cast<int>(
         std::count_if(list.begin(), list.end(), [](const auto& row) { return row.unlock; }));
 }
 
 std::vector<const ::models::data::MonsterData*> BookModel::getCapturableMonsterList() const {
     std::vector<const ::models::data::MonsterData*> cells;
-    for (const auto& monster : inject<::models::MonsterDataModel>().list()) {
+    for (const auto& monster : enemyList()) {
         if (monster.book > 0) cells.push_back(&monster);
     }
     std::stable_sort(cells.begin(), cells.end(),

@@ -1,16 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/BaseModel.h"
+#include "models/data/MonsterData.h"
+#include "models/data/StoryData.h"
 #include "popup/book/models/BookMenu.h"
-
-namespace models::data {
-struct MonsterData;
-}
 
 namespace platform {
 class DisplayObjectContainer;
@@ -36,6 +35,9 @@ class BookModel final : public core::BaseModel {
 
     int getEnemyUnlockNum() const;
     int getStoryUnlockNum() const;
+    // Every monster row and every story row, in master-data order.
+    std::deque<::models::data::MonsterData>& enemyList() const;
+    std::deque<::models::data::StoryData>& storyList() const;
     // The cells of the book's monster grid: the rows with a grid place, by place.
     std::vector<const ::models::data::MonsterData*> getCapturableMonsterList() const;
 

@@ -55,6 +55,8 @@ TEST(BookModel, TheFirstRegistrationUnlocksTheMonsterAndCountsForTheBookAchievem
                                 "common.achievement.events.AchievementCountEvent.enemybook 1 reflect",
                                 "common.achievement.events.AchievementCountEvent.enemybook 1 quiet"}));
     EXPECT_EQ(w.book().getEnemyUnlockNum(), 2);
+    EXPECT_EQ(w.book().enemyList().size(), 4u);
+    EXPECT_EQ(w.book().getStoryUnlockNum(), 0);
     w.world.get<models::UserModel>().restoreData();
     // The book counts feed the hero: 20 + int((30 × 2 + 15) × 0.05).
     EXPECT_EQ(w.world.get<models::UserModel>().getForceTotal(), 23);
