@@ -79,6 +79,7 @@ Image textPainter(const RegionSpec& r, const ArtContext& ctx) {
     Image img(r.width, r.height);
     Params p = r.params;
     if (!p.has("shadow")) p.set("shadow", "ink");
+    if (!p.has("fill")) p.set("fill", "white"), p.set("fill2", "gold4");
     TextStyle style = labelStyle(ctx, p);
     style.outlineWidth = p.getInt("ow", 3);
     style.bold = p.getInt("bold", 1) != 0;
