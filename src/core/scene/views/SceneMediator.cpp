@@ -2,6 +2,7 @@
 
 #include "Const.h"
 #include "Logger.h"
+#include "common/achievement/models/AchievementModel.h"
 #include "common/footer/events/FooterEvent.h"
 #include "common/header/events/HeaderEvent.h"
 #include "common/tutorial/events/TutorialResponseEvent.h"
@@ -68,7 +69,9 @@ const std::vector<std::pair<std::string, std::string>>& soundLinkages() {
 }  // namespace
 
 void SceneMediator::onRegister() {
-    // Made now so that it exists from the start (on phones it starts the advertising service).
+    // Made now, so that they exist from the start: the achievements open their store, and on phones the
+    // advertising service starts.
+    inject<common::achievement::models::AchievementModel>();
     inject<advert::models::AdvertAppLovinModel>();
     addContextListener<SceneChangeEvent>(SceneChangeEvent::START, [this](const auto& e) { start(e); });
     addContextListener<SceneChangeEvent>(SceneChangeEvent::COMPLETE, [this](const auto& e) { complete(e); });
