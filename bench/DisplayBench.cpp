@@ -5,7 +5,6 @@
 //   display_bench [--quick] [--sprites N] [--frames N]
 #include <SDL.h>
 
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/app/Application.h"
 #include "platform/display/SliceImage.h"
 #include "platform/display/TouchEvent.h"
@@ -23,22 +23,6 @@
 #include "platform/render/SdlRenderer.h"
 #include "platform/time/TimeServices.h"
 #include "platform/time/TimelineBuilder.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -186,13 +170,13 @@ int main(int argc, char** argv) {
     app.injectTouch(TouchPhase::Began, touchAt);
     for (int f = 0; f < 3; ++f) app.step();  // warm-up: buffers reach their steady size
 
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     for (int f = 0; f < frames; ++f) {
         app.injectTouch(TouchPhase::Moved, touchAt);
         sprites[std::size_t(f) % sprites.size()]->setX(wobble);
         app.step();
     }
-    const long allocated = allocations.load() - before;
+    const long allocated = bench::allocations.load() - before;
     std::printf("%d steady frames (draw, touch event, tween step): %ld heap allocations, %d touches\n",
                 frames, allocated, touches);
     return allocated == 0 ? EXIT_SUCCESS : EXIT_FAILURE;

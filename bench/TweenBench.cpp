@@ -1,6 +1,5 @@
 // Steps many tick timelines and display-clock timelines and checks that stepping allocates nothing.
 // Prints tween steps per second; exits non-zero when a step allocated.
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -8,24 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "platform/time/Juggler.h"
 #include "platform/time/TimelineBuilder.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -73,14 +57,14 @@ int main(int argc, char** argv) {
     for (auto& sprite : displayed) juggler.add(choreography(sprite, TimeBase::Seconds));
 
     juggler.advance(0);  // takes the added timelines in; from here on nothing may allocate
-    const long before = allocations.load();
+    const long before = bench::allocations.load();
     const auto start = std::chrono::steady_clock::now();
     for (int tick = 0; tick < ticks; ++tick) {
         for (auto& timeline : timelines) timeline.step();
         juggler.advance(1.0 / 60);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const long allocated = allocations.load() - before;
+    const long allocated = bench::allocations.load() - before;
 
     std::printf(
         "%d tick timelines and %d juggler timelines, %d frames: %.0f timeline steps per second, "
