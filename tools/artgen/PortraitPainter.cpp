@@ -183,6 +183,12 @@ void hairFront(Sculpt& s, float hx, float hy, const Look& L) {
     crown.img.fillRect({0, static_cast<int>(crown.Y(hy - 14)), crown.img.width(), crown.img.height()},
                        Rgba{});
     s.img.draw(crown.img, 0, 0);
+    // A band of shine across the crown.
+    for (int i = -3; i <= 3; ++i) {
+        const float x0 = hx + i * 4.5f - 2, x1 = x0 + 3;
+        const float y = hy - 25 + std::abs(i) * 0.9f;
+        s.stroke(x0, y, x1, y - 0.5f, 1.2f, h[4]);
+    }
     // Fringe: a row of locks over the forehead.
     const int locks = L.style == "spiky" ? 5 : 6;
     for (int i = 0; i < locks; ++i) {
@@ -190,6 +196,13 @@ void hairFront(Sculpt& s, float hx, float hy, const Look& L) {
         const float tip = hy - 2 + ((i * 7) % 5) - (L.style == "spiky" ? 2 : 0);
         s.shaded({{x0 - 2, hy - 16}, {x1 + 2, hy - 16}, {(x0 + x1) / 2 + 2, tip}}, h);
     }
+    // Strands down the long hair.
+    if (L.style == "long")
+        for (int side = -1; side <= 1; side += 2)
+            for (int k = 0; k < 2; ++k) {
+                const float x = hx + side * (27.0f - k * 4);
+                s.stroke(x, hy + 4, x + side * 1.5f, hy + 50 - k * 8, 1.0f, h[1]);
+            }
     // Side locks beside the face.
     s.shaded({{hx - 25, hy - 14}, {hx - 19, hy - 12}, {hx - 21, hy + 18}, {hx - 26, hy + 12}}, h);
     s.shaded({{hx + 25, hy - 14}, {hx + 19, hy - 12}, {hx + 21, hy + 18}, {hx + 26, hy + 12}}, h);
