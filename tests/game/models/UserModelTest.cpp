@@ -201,7 +201,7 @@ TEST(UserModel, GateCoolDownCountsOnTheGameClockAndSchedulesItsNotification) {
     };
     // Moving the device clock during the run does not move the game clock.
     clock.setEpochMs(clock.epochMs() + 3'600'000);
-    for (const Step step : {Step{0, 600'000}, Step{599'999, 1}, Step{1, 0}, Step{5'000, 0}}) {
+    for (const Step& step : {Step{0, 600'000}, Step{599'999, 1}, Step{1, 0}, Step{5'000, 0}}) {
         clock.advanceMs(step.advanceMs);
         EXPECT_EQ(w.user().getRemainingCoolAdventureTime(), step.remaining);
     }
@@ -252,7 +252,7 @@ TEST(UserModel, TheHeroineSpeaksAtMostOnceEvery20SecondsOfRunTime) {
         std::int64_t atMs;
         bool speaks;
     };
-    for (const Step step : {Step{17'000, false}, Step{18'000, false}, Step{18'001, true}, Step{28'001, false},
+    for (const Step& step : {Step{17'000, false}, Step{18'000, false}, Step{18'001, true}, Step{28'001, false},
                             Step{38'001, false}, Step{38'002, true}}) {
         w.world->game.clock.advanceMs(step.atMs - w.world->game.clock.monotonicMs());
         w.sent().clear();

@@ -133,10 +133,10 @@ void BookModel::openPopup(const std::shared_ptr<platform::DisplayObjectContainer
     _container = container;
     dispatch(IndicatorEvent(IndicatorEvent::START));
     initTextures({"book", "story"}, [this] {
-        auto container = _container.lock();
-        if (!container) return;
+        auto target = _container.lock();
+        if (!target) return;
         _view = std::make_shared<views::BookView>();
-        container->addChild(_view);
+        target->addChild(_view);
         dispatch(IndicatorEvent(IndicatorEvent::COMPLETE));
     });
 }

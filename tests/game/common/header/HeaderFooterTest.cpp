@@ -202,7 +202,7 @@ TEST_F(BarsFixture, TheExpDisplayGrowsFromTheLeftAndShowsWhatIsStillNeeded) {
     show();
     auto& exp = header->expView();
     EXPECT_EQ(exp.gauge().pivotX(), 0);
-    for (const ExpCase row :
+    for (const ExpCase& row :
          {ExpCase{3, 150, 200, 0.75f, "50"}, ExpCase{1, 0, 100, 0, "100"}, ExpCase{2, 200, 200, 1, "0"},
           ExpCase{2, 260, 200, 1, "0"}, ExpCase{9, 0, 0, 1, "0"}}) {
         SCOPED_TRACE(row.current);

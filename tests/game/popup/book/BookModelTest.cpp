@@ -81,7 +81,7 @@ TEST(BookModel, RestoreSetsCountsAndStoriesByTheDeviceAndCarriesUnknownCodes) {
     const Json stored = {{"enemy", {{"m001", 4}, {"m002", 0}, {"m003", "x"}, {"retired", 9}}},
                          {"story", {{"story1", true}, {"ending", false}, {"old_story", true}}}};
     // On a desktop system every story the store names counts as cleared.
-    for (const RestoreCase row :
+    for (const RestoreCase& row :
          {RestoreCase{"Linux", true, false}, RestoreCase{"iPhone OS 17", true, false},
           RestoreCase{"Windows 10", true, true}, RestoreCase{"Mac OS 14", true, true}}) {
         SCOPED_TRACE(row.os);
