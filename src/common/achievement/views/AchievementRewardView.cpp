@@ -12,6 +12,7 @@ constexpr float POP_SCALE = 1.2f;
 constexpr float BIG_ICON_SCALE = 4, SMALL_ICON_SCALE = 2;
 constexpr float BIG_ICON_Y = -30, AMOUNT_Y = 70, AMOUNT_GAP = 8;
 constexpr float TITLE_GAP = 4;
+constexpr float AMOUNT_MEASURE_WIDTH = 400, AMOUNT_MEASURE_HEIGHT = 40;
 constexpr std::uint32_t PALE_YELLOW = 0xFFF5A0;
 constexpr const char* FONT = "DotGothic24";
 }  // namespace
@@ -39,7 +40,9 @@ AchievementRewardView::AchievementRewardView(std::string rewardType, int rewardV
     _container->addChild(bigIcon);
 
     auto smallIcon = image(rewardType, SMALL_ICON_SCALE);
-    auto amount = std::make_shared<platform::TextField>(0, 0, std::to_string(rewardValue), FONT);
+    // Measured in a roomy box, then fitted to the drawn digits so that icon and amount centre together.
+    auto amount = std::make_shared<platform::TextField>(AMOUNT_MEASURE_WIDTH, AMOUNT_MEASURE_HEIGHT,
+                                                        std::to_string(rewardValue), FONT);
     amount->setColor(PALE_YELLOW);
     const float amountWidth = amount->textBounds().width;
     amount->resize(amountWidth + 2, amount->textBounds().height + 2);
