@@ -79,6 +79,9 @@
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
 #include "scenes/cage/models/CageModel.h"
+#include "scenes/home/controllers/HomeCommand.h"
+#include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/models/HomeModel.h"
 
 MainContext::MainContext(std::shared_ptr<platform::DisplayObjectContainer> contextView,
                          platform::Stage& stage)
@@ -217,6 +220,9 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageModel>();
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
+    injector().mapSingleton<scenes::home::models::HomeModel>();
+    commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
+        scenes::home::events::HomeEvent::RESET_ENEMY);
 }
 
 // The OPEN command of every popup.

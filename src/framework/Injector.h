@@ -25,9 +25,17 @@ class Injector {
 
     template <class T>
     void mapSingleton() {
-        static_assert(std::is_default_constructible_v<T>, "singletons are made without arguments");
+        mapSingletonOf<T, T>();
+    }
+
+    // Maps T to a singleton of its subclass Impl: the injection of T makes and gives an Impl.
+    template <class T, class Impl>
+    void mapSingletonOf() {
+        static_assert(std::is_base_of_v<T, Impl>, "the singleton must be a T");
+        static_assert(std::is_default_constructible_v<Impl>, "singletons are made without arguments");
         _rows[typeid(T)] =
-            Row{[] { return std::static_pointer_cast<void>(std::make_shared<T>()); }, actorOf<T>(), nullptr};
+            Row{[] { return std::static_pointer_cast<void>(std::shared_ptr<T>(std::make_shared<Impl>())); },
+                actorOf<T>(), nullptr};
     }
 
     // Maps an object that already exists (the context view, a platform service, a test double).

@@ -114,4 +114,21 @@ TEST_F(ContextFixture, SingletonsAreLazyAndMayReferToEachOther) {
     EXPECT_THROW(context.injector().get<int>(), std::logic_error);
 }
 
+struct Source : framework::Actor {
+    virtual int kind() const { return 0; }
+    bool attached = false;
+    void onAttached() override { attached = true; }
+};
+struct FetchedSource final : Source {
+    int kind() const override { return 2; }
+};
+
+TEST_F(ContextFixture, ASingletonCanBeMadeOfASubclass) {
+    context.injector().mapSingletonOf<Source, FetchedSource>();
+    Source& source = context.injector().get<Source>();
+    EXPECT_EQ(source.kind(), 2);
+    EXPECT_TRUE(source.attached);
+    EXPECT_EQ(&context.injector().get<Source>(), &source);
+}
+
 }  // namespace

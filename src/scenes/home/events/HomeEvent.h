@@ -5,10 +5,11 @@
 namespace scenes::home::events {
 
 // Events of the home field. REFRESH renews the field's enemies; it is answered only while the home
-// scene is shown.
+// scene is shown. RESET_ENEMY forgets the saved monsters, so the next visit fills a new field.
 class HomeEvent final : public framework::EventOf<HomeEvent> {
   public:
     static inline const framework::EventType REFRESH = framework::eventType<HomeEvent>("refresh");
+    static inline const framework::EventType RESET_ENEMY = framework::eventType<HomeEvent>("resetEnemy");
 
     using EventOf::EventOf;
 };

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/tutorial/controllers/TutorialCommand.h"
+#include "common/tutorial/events/TutorialEvent.h"
+#include "common/tutorial/models/TutorialModel.h"
+#include "game/support/PlayerWorld.h"
+#include "models/FieldDataModel.h"
+#include "models/TutorialDataModel.h"
+#include "platform/store/MemoryLocalStore.h"
+#include "scenes/home/controllers/HomeCommand.h"
+#include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/models/HomeModel.h"
+
+namespace {
+
+using common::tutorial::events::TutorialEvent;
+using scenes::home::events::HomeEvent;
+using scenes::home::models::HomeModel;
+using testing_support::PlayerWorld;
+using Json = nlohmann::json;
+
+// The player world with the field table ("field1", "field2"), the script flags and the home model,
+// its store "home" holding `stored` before anything reads it.
+struct HomeWorld {
+    explicit HomeWorld(const Json& stored = Json::object()) {
+        auto& injector = world.game.context->injector();
+        injector.mapSingleton<models::FieldDataModel>();
+        injector.mapSingleton<models::TutorialDataModel>();
+        injector.mapSingleton<common::tutorial::models::TutorialModel>();
+        injector.mapSingleton<HomeModel>();
+        world.game.context->commandMap().mapEvent<scenes::home::controllers::HomeCommand, HomeEvent>(
+            HomeEvent::RESET_ENEMY);
+        world.game.context->commandMap()
+            .mapEvent<common::tutorial::controllers::TutorialCommand, TutorialEvent>(TutorialEvent::READY);
+        world.get<models::FieldDataModel>().setDataList({field("field1"), field("field2")});
+        store().data() = stored;
+        world.record(TutorialEvent::READY, [](const framework::Event& event) {
+            return static_cast<const TutorialEvent&>(event).id();
+        });
+    }
+    static models::data::FieldData field(const std::string& id) {
+        models::data::FieldData row;
+        row.id = id;
+        return row;
+    }
+    HomeModel& home() { return world.get<HomeModel>(); }
+    std::int64_t defeated(const std::string& id) {
+        return world.get<models::FieldDataModel>().getDataById(id)->numDefeated;
+    }
+    platform::MemoryLocalStore& store() {
+        return static_cast<platform::MemoryLocalStore&>(world.game.stores.store("home"));
+    }
+
+    PlayerWorld world;
+};
+
+TEST(HomeModel, RestoreTakesCountsAndFieldSkippingWhatItCannotUse) {
+    HomeWorld w({{"field", {{"field1", 7}, {"field2", "many"}, {"gone", 3}}}, {"fieldId", "field2"}});
+    w.home().restoreData();
+    EXPECT_EQ(w.defeated("field1"), 7);
+    EXPECT_EQ(w.defeated("field2"), 0);  // a count of the wrong type counts as missing
+    ASSERT_NE(w.home().field(), nullptr);
+    EXPECT_EQ(w.home().field()->id, "field2");
+
+    // Saving writes every row, zeros included, and carries the field the master data does not know.
+    w.home().reset();
+    w.home().saveData();
+    const Json& saved = w.store().saved();
+    EXPECT_EQ(saved["field"], (Json{{"field1", 7}, {"field2", 0}, {"gone", 3}}));
+    EXPECT_EQ(saved["fieldId"], "field2");
+    EXPECT_EQ(saved["time"], w.world.game.clock.epochMs());
+}
+
+TEST(HomeModel, AStoreOfTheWrongShapeRestoresAsAFirstRun) {
+    for (const Json& stored : {Json::object(), Json{{"field", 5}, {"fieldId", 10001}},
+                               Json{{"field", Json::array()}, {"fieldId", ""}}}) {
+        HomeWorld w(stored);
+        w.home().restoreData();
+        EXPECT_EQ(w.defeated("field1"), 0) << stored;
+        EXPECT_EQ(w.home().field(), nullptr) << stored;
+        w.home().reset();
+        w.home().saveData();
+        EXPECT_EQ(w.store().saved()["field"], (Json{{"field1", 0}, {"field2", 0}})) << stored;
+        EXPECT_EQ(w.store().saved()["fieldId"], HomeModel::NO_FIELD_ID) << stored;
+    }
+}
+
+TEST(HomeModel, NothingIsWrittenBeforeTheFieldWasShown) {
+    const Json stored = {{"field", {{"field1", 2}}},
+                         {"fieldId", "field1"},
+                         {"enemy", {{{"type", "m001"}, {"lineId", 3}}}},
+                         {"repop", {1000}}};
+    HomeWorld w(stored);
+    w.home().restoreData();
+    w.home().saveData();
+    EXPECT_EQ(w.store().flushCount(), 0);
+
+    // Once shown, the saved monsters stay as the field left them until the field itself writes them.
+    w.home().reset();
+    w.home().saveData();
+    EXPECT_EQ(w.store().saved()["enemy"], stored["enemy"]);
+    EXPECT_EQ(w.store().saved()["repop"], stored["repop"]);
+}
+
+TEST(HomeModel, ResetEnemyForgetsTheSavedMonstersAtOnce) {
+    HomeWorld w({{"fieldId", "field1"}, {"enemy", {{{"type", "m001"}, {"lineId", 0}}}}, {"repop", {5}}});
+    w.home().restoreData();
+    w.world.dispatch(HomeEvent(HomeEvent::RESET_ENEMY));
+    EXPECT_EQ(w.store().flushCount(), 1);
+    EXPECT_EQ(w.store().saved()["enemy"], Json::array());
+    EXPECT_EQ(w.store().saved()["repop"], Json::array());
+    EXPECT_EQ(w.store().saved()["fieldId"], "field1");
+}
+
+TEST(HomeModel, ChangeFieldFollowsThePlayersLevelRow) {
+    HomeWorld w;
+    w.world.game.stores.store("user").data() = {{"exp", {{"level", 2}, {"current", 0}, {"max", 200}}}};
+    w.world.get<models::UserModel>().restoreData();
+    w.home().restoreData();
+    w.home().changeField();
+    ASSERT_NE(w.home().field(), nullptr);
+    EXPECT_EQ(w.home().field()->id, "field2");
+    // Kept in memory for the next write.
+    EXPECT_EQ(w.store().data()["fieldId"], "field2");
+    EXPECT_EQ(w.store().flushCount(), 0);
+
+    w.world.get<common::tutorial::models::TutorialModel>().complete("expedition001");
+    w.home().changeField();
+    EXPECT_EQ(w.world.sent,
+              (std::vector<std::string>{"common.tutorial.events.TutorialEvent.ready expedition001",
+                                        "common.tutorial.events.TutorialEvent.ready stage01_101"}));
+}
+
+}  // namespace
