@@ -246,11 +246,11 @@ void Application::handleEvent(const SDL_Event& event) {
             close();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                event.window.event == SDL_WINDOWEVENT_HIDDEN) {
+            // Only minimising counts as going to the background: SDL hides and shows the window again
+            // when a renderer needs a window of another kind, which is no leaving at all.
+            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
                 setActive(false);
-            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                       event.window.event == SDL_WINDOWEVENT_SHOWN) {
+            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
                 setActive(true);
             }
             break;

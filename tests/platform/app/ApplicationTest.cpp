@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
+#include <SDL.h>
+
 #include "platform/app/Application.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TouchEvent.h"
@@ -174,4 +176,28 @@ TEST(ApplicationTest, OverlayTakesTheTouchesThatHitIt) {
     app.injectTouch(TouchPhase::Began, {300, 300});
     EXPECT_EQ(overlayTouches, 2);
     EXPECT_EQ(gameTouches, 1);
+}
+
+TEST(ApplicationTest, OnlyMinimisingTheWindowSendsItToTheBackground) {
+    Application app(Options{});
+    ASSERT_TRUE(app.open());
+    int deactivations = 0, activations = 0;
+    app.addDeactivateListener([&] { ++deactivations; });
+    app.addActivateListener([&] { ++activations; });
+    auto windowEvent = [&app](SDL_WindowEventID id) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = id;
+        SDL_PushEvent(&event);
+        app.step();
+    };
+    // A renderer that needs another kind of window makes SDL hide and show it again.
+    windowEvent(SDL_WINDOWEVENT_HIDDEN);
+    windowEvent(SDL_WINDOWEVENT_SHOWN);
+    EXPECT_TRUE(app.isActive());
+    windowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    EXPECT_FALSE(app.isActive());
+    windowEvent(SDL_WINDOWEVENT_RESTORED);
+    EXPECT_EQ(deactivations, 1);
+    EXPECT_EQ(activations, 1);
 }
