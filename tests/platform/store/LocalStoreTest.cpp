@@ -128,6 +128,11 @@ TEST_F(LocalStoreTest, StoreKilledInTheMiddleOfAFlushIsNeverLeftUnreadable) {
                 store.flush();
             }
         }
+        if (round == 0) {
+            // On a loaded machine the first whole write can take longer than any of the kill delays:
+            // wait for it once, so that the later rounds kill a writer that replaces a good file.
+            for (int waited = 0; waited < 10'000 && !fs::exists(dir / "user.json"); ++waited) ::usleep(1000);
+        }
         ::usleep(static_cast<useconds_t>(3000 + round * 1700));
         ::kill(child, SIGKILL);
         int status = 0;
