@@ -40,6 +40,7 @@
 #include "controllers/CoolRewardedVideoCommand.h"
 #include "controllers/ExpCommand.h"
 #include "controllers/FeverItemCommand.h"
+#include "controllers/GameDataCommand.h"
 #include "controllers/GoldCommand.h"
 #include "controllers/LoginBonusCommand.h"
 #include "controllers/StartupCommand.h"
@@ -66,6 +67,7 @@
 #include "events/CoolRewardedVideoEvent.h"
 #include "events/ExpEvent.h"
 #include "events/FeverItemEvent.h"
+#include "events/GameDataEvent.h"
 #include "events/GoldEvent.h"
 #include "events/LoginBonusEvent.h"
 #include "models/MasterDataModels.h"
@@ -82,6 +84,9 @@
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/title/controllers/TitleCommand.h"
+#include "scenes/title/events/TitleEvent.h"
+#include "scenes/title/models/TitleModel.h"
 
 MainContext::MainContext(std::shared_ptr<platform::DisplayObjectContainer> contextView,
                          platform::Stage& stage)
@@ -135,6 +140,7 @@ void MainContext::setupCommonMapping() {
         events::FeverItemEvent::CONSUME);
     commandMap().mapEvent<controllers::LoginBonusCommand, events::LoginBonusEvent>(
         events::LoginBonusEvent::CHECK);
+    commandMap().mapEvent<controllers::GameDataCommand, events::GameDataEvent>(events::GameDataEvent::SAVE);
     using scenes::cage::events::CageMonsterEvent;
     using scenes::cage::events::FirstCaptureEvent;
     commandMap().mapEvent<scenes::cage::controllers::CageMonsterCommand, CageMonsterEvent>(
@@ -217,12 +223,15 @@ void MainContext::setupNotificationMapping() {
 
 // First the scene singletons, then the INIT command of every scene.
 void MainContext::setupSceneMapping() {
+    injector().mapSingleton<scenes::title::models::TitleModel>();
     injector().mapSingleton<scenes::cage::models::CageModel>();
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
     injector().mapSingleton<scenes::home::models::HomeModel>();
     commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
         scenes::home::events::HomeEvent::RESET_ENEMY);
+    commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
+        scenes::title::events::TitleEvent::INIT);
 }
 
 // The OPEN command of every popup.

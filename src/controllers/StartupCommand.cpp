@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "StartupFailure.h"
-#include "StartupNotices.h"
 #include "core/scene/views/SceneView.h"
 #include "core/texture/BitmapFontFactory.h"
 #include "core/texture/TextureFactory.h"
@@ -43,8 +42,6 @@ void StartupCommand::start() {
     auto self = std::static_pointer_cast<StartupCommand>(shared_from_this());
     stage->addFrameListener([self](double) { self->dispatch(self->_update); });
     contextView().addChild(std::make_shared<core::scene::views::SceneView>());
-    // With no title scene to call it yet, the start-up screen is told at once that the game is ready.
-    if (injector().hasMapping<StartupNotices>()) inject<StartupNotices>().sendComplete();
 }
 
 }  // namespace controllers

@@ -161,7 +161,7 @@ TEST_F(StartupScreen, ShowsTheLaunchImageThenThePartnerLogoThenTheWallpapers) {
     EXPECT_TRUE(game.preloader().logoSequenceDone());
     EXPECT_TRUE(looksLike(game.pixel(320, 10), HeadlessGame::WALLPAPER_COLOR));
     EXPECT_TRUE(looksLike(game.pixel(320, 1130), HeadlessGame::WALLPAPER_COLOR));
-    EXPECT_TRUE(looksLike(game.pixel(320, 568), 0xFF000000u)) << "the game's black screen";
+    EXPECT_TRUE(looksLike(game.pixel(320, 568), HeadlessGame::TITLE_COLOR)) << "the title screen";
 }
 
 TEST_F(StartupScreen, ATapDuringTheHoldFadesTheLogoOutAtOnceAndAnEarlierOneDoesNothing) {

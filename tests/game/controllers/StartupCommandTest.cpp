@@ -13,6 +13,7 @@
 #include "platform/sound/FakeSoundBackend.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "platform/time/Clock.h"
+#include "platform/time/Juggler.h"
 #include "platform/time/TimerScheduler.h"
 
 namespace {
@@ -31,8 +32,9 @@ class StartupTest : public testing::Test {
     void makeContext() {
         context.reset();
         context = std::make_unique<MainContext>(root, *stage);
-        // What the scene view's mediator asks for as it registers the sounds.
+        // What the scene view's mediator asks for as it registers the sounds and starts the title.
         mapService<platform::SoundBackend>(sound);
+        mapService<platform::Juggler>(juggler);
         mapService<platform::Clock>(clock);
         mapService<platform::LocalStoreProvider>(stores);
         mapService<platform::AdvertSdk>(advert);
@@ -65,6 +67,7 @@ class StartupTest : public testing::Test {
     platform::ManualClock clock;
     platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
     platform::TimerScheduler timers{clock};
+    platform::Juggler juggler;
     platform::StandInAdvertSdk advert{timers, {}, [](int) {}};
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::shared_ptr<platform::DisplayObjectContainer> root =

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Preloader.h"
+#include "game/models/MasterDataFixture.h"
 #include "platform/TemporaryDirectory.h"
 #include "platform/app/Application.h"
 #include "platform/render/AtfImage.h"
@@ -16,13 +17,15 @@
 namespace testing_support {
 
 // The whole game, headless, as the executable runs it, over a small asset folder of its own: the atlas
-// "common", the font, the start-up images (each of one colour) and a settings file. The test steps
+// "common", the font, the title's atlas, the start-up images (each of one colour), a small master data
+// and a settings file. The test steps
 // frames (1/60 s each) and injects touches; everything is taken down at the end.
 class HeadlessGame {
   public:
     static constexpr std::uint32_t LAUNCH_COLOR = 0xFF20A040;
     static constexpr std::uint32_t QUEN_COLOR = 0xFFE03020;
     static constexpr std::uint32_t WALLPAPER_COLOR = 0xFF3050C0;
+    static constexpr std::uint32_t TITLE_COLOR = 0xFF6040A0;
 
     explicit HeadlessGame(std::vector<std::string> arguments = {}) {
         writeAssets();
@@ -73,6 +76,11 @@ class HeadlessGame {
         write(
             "common.xml",
             R"(<TextureAtlas imagePath="common.atf"><SubTexture name="black" x="0" y="0" width="8" height="8"/></TextureAtlas>)");
+        write("title.atf", platform::AtfImage::encode(platform::Bitmap(64, 96, TITLE_COLOR)));
+        write(
+            "title.xml",
+            R"(<TextureAtlas imagePath="title.atf"><SubTexture name="back" x="0" y="0" width="64" height="96"/></TextureAtlas>)");
+        write("data/master.json", models::test::masterDataFixture().dump());
         write("fonts/DotGothic24.png", platform::Bitmap(8, 8, 0xFFFFFFFF).encodePng());
         write(
             "fonts/DotGothic24.fnt",

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "MainContext.h"
+#include "core/scene/SceneTable.h"
 #include "core/texture/BitmapFontFactory.h"
 #include "core/texture/TextureFactory.h"
 #include "game/support/ContextAccess.h"
@@ -88,6 +89,11 @@ class ShellWorld : public ContextAccess<ShellWorld> {
     // `beforeLoad` runs once the rows are mapped, before the scene view exists.
     void start(const std::function<void()>& beforeLoad = {}) {
         context->startup();
+        // Without the game's scenes the scene view stays empty, for tests that show their own plain scene.
+        if (!withScenes) {
+            context->injector().mapValue(
+                std::make_shared<core::scene::SceneTable>(std::vector<core::scene::SceneRow>{}));
+        }
         if (beforeLoad) beforeLoad();
         assets.settle();
         frames(1);
@@ -113,6 +119,8 @@ class ShellWorld : public ContextAccess<ShellWorld> {
         core::texture::BitmapFontFactory::getInstance("DotGothic24").dispose();
     }
 
+    // Whether `start` goes on to the game's title scene (which needs more than the shell's stand-ins).
+    bool withScenes = false;
     FakeAssets assets;
     platform::Application app{headless()};
     platform::TimeServices time{app};
