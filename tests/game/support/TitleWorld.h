@@ -104,9 +104,10 @@ class TitleWorld {
         return static_cast<platform::MemoryLocalStore&>(shell.stores.store(name));
     }
 
-    ShellWorld shell;
+    // Made before the context and gone after it, as the start-up screen's notices and the device are.
     StartupNotices notices;
     std::optional<platform::StandInPushNotifications> push;
+    ShellWorld shell;
     std::vector<std::string> sent;
 
   private:

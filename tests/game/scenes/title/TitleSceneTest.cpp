@@ -66,10 +66,12 @@ const std::vector<std::string> TAP_SEQUENCE = {
 TEST(TitleScene, ThePictureAndVersionAreShownUnderTheLogos) {
     TitleWorld w;
     w.shell.app.setVersionLabel("2.4.1");
+    int logoRequests = 0;
+    w.notices.addCompleteListener([&logoRequests] { ++logoRequests; });
     w.showTitle();
     auto* title = w.title();
     ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(w.notices.titleStarted() == false);
+    EXPECT_EQ(logoRequests, 1) << "the start-up screen is asked to play its logos once the title is there";
     EXPECT_EQ(title->background()->width(), 640);
     EXPECT_EQ(title->background()->height(), 960);
     EXPECT_EQ(title->version()->text(), "Ver.2.4.1");
