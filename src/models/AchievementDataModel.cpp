@@ -4,14 +4,14 @@
 #include <limits>
 #include <utility>
 
+#include "common/util/SafeInt.h"
+
 namespace models {
 
-namespace {
-std::int32_t saturate(std::int64_t value) {
+std::int32_t AchievementDataModel::saturate(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
 }
-}  // namespace
 
 void AchievementDataModel::init(std::int32_t value) {
     _index = 0;
@@ -33,7 +33,7 @@ void AchievementDataModel::unlockAndNext() {
 }
 
 void AchievementDataModel::add(std::int64_t value) {
-    _value = saturate(static_cast<std::int64_t>(_value) + value);
+    _value = saturate(common::util::SafeInt::add(_value, value));
 }
 
 void AchievementDataModel::maximize(std::int64_t value) {

@@ -19,6 +19,8 @@ class AchievementDataModel {
     void unlockAndNext();
     void add(std::int64_t value);
     void maximize(std::int64_t value);
+    // A count as a counter: the limits of a signed 32-bit integer instead of a wrap.
+    static std::int32_t saturate(std::int64_t value);
 
     std::vector<data::AchievementData>& list() { return _list; }
     const std::vector<data::AchievementData>& list() const { return _list; }

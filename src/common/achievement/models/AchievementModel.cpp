@@ -34,8 +34,7 @@ std::int32_t storedCounter(const nlohmann::json& data, const char* key, std::int
     if (found == data.end() || !found->is_number_integer()) return fallback;
     const auto value = found->get<std::int64_t>();
     if (value == 0) return fallback;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                                              std::numeric_limits<std::int32_t>::max()));
+    return ::models::AchievementDataModel::saturate(value);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,13 @@ TEST_F(AchievementFixture, MaxDamageKeepsTheLargestAndLevelStartsAtOne) {
     model().addLevel(1);
     EXPECT_TRUE(model().getAchievementById("level2")->unlock);
     EXPECT_EQ(model().getCurrentValue("nothing"), 0);
+    // Counters stop at the limits of a signed 32-bit integer, whatever the size of the count.
+    count(AchievementCountEvent::GOLD, 0);
+    game.dispatch(
+        AchievementCountEvent(AchievementCountEvent::GOLD, std::numeric_limits<std::int64_t>::max()));
+    game.dispatch(
+        AchievementCountEvent(AchievementCountEvent::GOLD, std::numeric_limits<std::int64_t>::max()));
+    EXPECT_EQ(model().getCurrentValue("gold"), std::numeric_limits<std::int32_t>::max());
 }
 
 TEST_F(AchievementFixture, ClaimPaysNotifiesAndSavesAndRefusesAMeatOverflow) {
