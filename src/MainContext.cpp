@@ -1,6 +1,7 @@
 #include "MainContext.h"
 
 #include "DeviceUtil.h"
+#include "GameSceneTable.h"
 #include "common/achievement/controllers/AchievementCommand.h"
 #include "common/achievement/controllers/AchievementCountCommand.h"
 #include "common/achievement/controllers/AchievementRewardCommand.h"
@@ -50,7 +51,6 @@
 #include "core/notification/controllers/LocalNotificationCommand.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "core/notification/models/LocalNotificationModel.h"
-#include "core/scene/SceneTable.h"
 #include "core/scene/models/SceneModel.h"
 #include "core/scene/views/SceneMediator.h"
 #include "core/scene/views/SceneView.h"
@@ -95,7 +95,7 @@ MainContext::MainContext(std::shared_ptr<platform::DisplayObjectContainer> conte
 void MainContext::startup() {
     commandMap().mapEvent<controllers::StartupCommand, framework::BasicEvent>(STARTUP_COMPLETE, true);
     injector().mapSingleton<core::scene::models::SceneModel>();
-    injector().mapSingleton<core::scene::SceneTable>();
+    injector().mapSingletonOf<core::scene::SceneTable, GameSceneTable>();
     mediatorMap().mapView<core::scene::views::SceneView, core::scene::views::SceneMediator>();
     setupCommonMapping();
     setupSoundMapping();

@@ -34,9 +34,8 @@ SceneRow sceneRow(std::string name) {
 // has no row, and a change to it is refused.
 class SceneTable {
   public:
-    // The game's scenes.
-    SceneTable();
     explicit SceneTable(std::vector<SceneRow> rows) : _rows(std::move(rows)) {}
+    virtual ~SceneTable() = default;
 
     const SceneRow* find(const std::string& name) const;
 
