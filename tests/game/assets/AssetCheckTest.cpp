@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "game/support/TestPaths.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const fs::path kAssets = GAME_TEST_ASSET_DIR;
+const fs::path kAssets = testing_support::testAssetDir();
 
 std::string readFile(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -121,7 +123,7 @@ std::vector<std::string> numbered(const std::string& prefix, int from, int to, i
 
 const json& masterData() {
     static const json doc = [] {
-        std::ifstream in(fs::path(GAME_SOURCE_DIR) / "assets-src/data/master.json");
+        std::ifstream in(fs::path(testing_support::sourceDir()) / "assets-src/data/master.json");
         return json::parse(in);
     }();
     return doc;

@@ -8,10 +8,11 @@
 #include <string>
 
 #include "CharacterSet.h"
+#include "game/support/TestPaths.h"
 
 namespace {
 
-const std::string kFontFolder = std::string(GAME_TEST_ASSET_DIR) + "/fonts/";
+const std::string kFontFolder = testing_support::testAssetDir() + "/fonts/";
 
 struct GlyphRect {
     int x, y, width, height;
@@ -52,7 +53,7 @@ class FontAssets : public ::testing::Test {
 
 TEST_F(FontAssets, EveryCharacterOfTheGameTextsAndDataHasAGlyph) {
     std::set<char32_t> needed = alwaysNeeded();
-    std::set<char32_t> used = fontgen::CharacterSet::fromSources(GAME_SOURCE_DIR);
+    std::set<char32_t> used = fontgen::CharacterSet::fromSources(testing_support::sourceDir());
     needed.insert(used.begin(), used.end());
     for (char32_t c : needed)
         EXPECT_TRUE(_glyphs.count(c)) << "no glyph for U+" << std::hex << static_cast<unsigned>(c);

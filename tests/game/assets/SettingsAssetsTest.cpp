@@ -4,10 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "game/support/TestPaths.h"
+
 namespace {
 
 nlohmann::json readSettings() {
-    std::ifstream in(std::string(GAME_TEST_ASSET_DIR) + "/settings.json");
+    std::ifstream in(testing_support::testAssetDir() + "/settings.json");
     return nlohmann::json::parse(in, nullptr, false);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/support/TestPaths.h"
+
 namespace {
 
 enum class Kind { Music, Jingle, Effect };
@@ -46,7 +48,7 @@ Bounds boundsOf(Kind kind) {
 }
 
 std::string pathOf(const char* name) {
-    return std::string(GAME_TEST_ASSET_DIR) + "/sounds/" + name + ".wav";
+    return testing_support::testAssetDir() + "/sounds/" + name + ".wav";
 }
 
 // The first channel of a 16-bit file, as read by SDL itself.

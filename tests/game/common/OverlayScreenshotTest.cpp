@@ -11,6 +11,7 @@
 #include "core/texture/AssetLoader.h"
 #include "core/texture/TextureFactory.h"
 #include "game/support/ShellWorld.h"
+#include "game/support/TestPaths.h"
 #include "platform/display/Quad.h"
 #include "platform/loader/SystemLoader.h"
 #include "platform/render/Bitmap.h"
@@ -25,7 +26,7 @@ using common::indicator::events::IndicatorEvent;
 // A dialogue with two buttons, an alert and the busy indicator over a plain scene, drawn from the built
 // atlas "common" and font, written to build/overlays.png for a person to look at.
 TEST(OverlayScreenshot, ADialogueAnAlertAndTheBusyIndicatorOverAPlainScene) {
-    const std::filesystem::path assets = GAME_TEST_ASSET_DIR;
+    const std::filesystem::path assets = testing_support::testAssetDir();
     if (!std::filesystem::exists(assets / "common.atf")) GTEST_SKIP() << "the assets are not built";
     testing_support::ShellWorld world;
     platform::SystemLoader loader(assets, world.app.mainThreadQueue());

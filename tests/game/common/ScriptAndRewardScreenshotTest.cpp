@@ -10,6 +10,7 @@
 #include "core/texture/AssetLoader.h"
 #include "core/texture/TextureFactory.h"
 #include "game/support/ShellWorld.h"
+#include "game/support/TestPaths.h"
 #include "models/TutorialDataModel.h"
 #include "platform/display/Quad.h"
 #include "platform/loader/SystemLoader.h"
@@ -23,7 +24,7 @@ using core::texture::TextureFactory;
 // A script line with its speaker, typed out over a plain scene, and the reward pop-up, drawn from the
 // built atlases and font, written to build/script-and-reward.png for a person to look at.
 TEST(ScriptAndRewardScreenshot, AScriptLineWithItsSpeakerAndTheRewardPopUp) {
-    const std::filesystem::path assets = GAME_TEST_ASSET_DIR;
+    const std::filesystem::path assets = testing_support::testAssetDir();
     if (!std::filesystem::exists(assets / "figure101.atf")) GTEST_SKIP() << "the assets are not built";
     testing_support::ShellWorld world;
     platform::SystemLoader loader(assets, world.app.mainThreadQueue());

@@ -5,13 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "game/support/TestPaths.h"
 #include "models/MasterDataLoader.h"
 
 namespace models {
 namespace {
 
 std::string shippedDocument() {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets-src/data/master.json", std::ios::binary);
+    std::ifstream in(testing_support::sourceDir() + "/assets-src/data/master.json", std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

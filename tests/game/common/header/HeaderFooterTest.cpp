@@ -22,6 +22,7 @@
 #include "core/texture/TextureFactory.h"
 #include "game/support/FakeAssets.h"
 #include "game/support/PlayerWorld.h"
+#include "game/support/TestPaths.h"
 #include "models/TutorialDataModel.h"
 #include "platform/app/BrowserLauncher.h"
 #include "platform/display/Quad.h"
@@ -257,7 +258,7 @@ TEST_F(BarsFixture, TheFooterBannerSitsOnTheBottomEdgeAndOpensTheStorePageSilent
 // The bars as the player sees them, drawn from the built atlas "common" and font over a plain scene,
 // written to build/screenshots/header-footer.png for a look.
 TEST(HeaderFooterPicture, TheBarsOverAPlainScene) {
-    const std::filesystem::path assetRoot = GAME_TEST_ASSET_DIR;
+    const std::filesystem::path assetRoot = testing_support::testAssetDir();
     if (!std::filesystem::exists(assetRoot / "common.atf")) GTEST_SKIP() << "the assets are not built";
     platform::MainThreadQueue queue;
     core::texture::AssetLoader::install(std::make_shared<platform::SystemLoader>(assetRoot, queue));

@@ -14,6 +14,7 @@
 #include "core/scene/events/SceneChangeEvent.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "core/sound/events/SoundStopEvent.h"
+#include "game/support/TestPaths.h"
 #include "game/support/TitleWorld.h"
 #include "models/MonsterDataModel.h"
 #include "models/UserModel.h"
@@ -74,7 +75,7 @@ struct DesktopWorld : TitleWorld {
         }
     }
 
-    platform::SystemLoader loader{GAME_TEST_ASSET_DIR, shell.app.mainThreadQueue()};
+    platform::SystemLoader loader{testing_support::testAssetDir(), shell.app.mainThreadQueue()};
 };
 
 TEST(RemoteGameData, EveryFailedFetchShowsTheDialogueAndTheNextTapAsksAgain) {
