@@ -19,9 +19,13 @@
 #include "popup/book/events/BookMonsterEvent.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/config/events/ConfigEvent.h"
+#include "popup/gate/events/GateEvent.h"
+#include "scenes/adventure/events/AdventureAreaEvent.h"
+#include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/home/events/MessageEvent.h"
+#include "scenes/story/events/StorySelectEvent.h"
 
 TEST(PlayerEventTypes, FollowThePackageClassWordRule) {
     const std::vector<std::pair<framework::EventType, std::string>> table = {
@@ -38,6 +42,12 @@ TEST(PlayerEventTypes, FollowThePackageClassWordRule) {
         {events::RefreshEvent::GOLD, "events.RefreshEvent.gold"},
         {events::RefreshEvent::MEAT, "events.RefreshEvent.meat"},
         {scenes::cage::events::CageMonsterEvent::REGISTER, "scenes.cage.events.CageMonsterEvent.register"},
+        {scenes::cage::events::CageEvent::INIT, "scenes.cage.events.CageEvent.init"},
+        {scenes::story::events::StorySelectEvent::SELECT, "scenes.story.events.StorySelectEvent.select"},
+        {scenes::story::events::StorySelectEvent::UNLOCK, "scenes.story.events.StorySelectEvent.unlock"},
+        {scenes::adventure::events::AdventureAreaEvent::SELECT,
+         "scenes.adventure.events.AdventureAreaEvent.select"},
+        {popup::gate::events::GateEvent::OPEN, "popup.gate.events.GateEvent.open"},
         {scenes::cage::events::FirstCaptureEvent::CHECK, "scenes.cage.events.FirstCaptureEvent.check"},
         {scenes::cage::events::FirstCaptureEvent::OPEN, "scenes.cage.events.FirstCaptureEvent.open"},
         {scenes::cage::events::FirstCaptureEvent::CLOSE, "scenes.cage.events.FirstCaptureEvent.close"},
