@@ -21,7 +21,8 @@ constexpr int ROLLING_ENEMY = 231;
 
 }  // namespace
 
-void AdventureEnemyModel::initialize(std::vector<const ::models::data::MonsterData*> monsterList, int waveNum) {
+void AdventureEnemyModel::initialize(std::vector<const ::models::data::MonsterData*> monsterList,
+                                     int waveNum) {
     _enemies.clear();
     _monsterList = std::move(monsterList);
     _waveNum = waveNum;
@@ -43,8 +44,9 @@ bool AdventureEnemyModel::isCreationTick(int frame) const {
 void AdventureEnemyModel::createEnemy() {
     if (_monsterIndex >= _monsterList.size()) return;
     const auto& monster = *_monsterList[_monsterIndex++];
-    auto enemy = std::make_unique<data::Enemy>(++_enemyId, monster, 0.0f, 0.0f, -1, inject<platform::RandomSource>(),
-                                               inject<platform::TimerScheduler>());
+    auto enemy =
+        std::make_unique<data::Enemy>(++_enemyId, monster, 0.0f, 0.0f, -1, inject<platform::RandomSource>(),
+                                      inject<platform::TimerScheduler>());
     enemy->onDefeated = [this](const std::string& code) { onDefeated(code); };
     _enemies.add(std::move(enemy));
 }

@@ -14,11 +14,13 @@ constexpr int PLAYER_ID = 1;
 constexpr const char* PLAYER_TYPE = "chara_101";
 }  // namespace
 
-void AdventureFieldModel::initialize(std::vector<const ::models::data::MonsterData*> monsterList, int waveNum) {
+void AdventureFieldModel::initialize(std::vector<const ::models::data::MonsterData*> monsterList,
+                                     int waveNum) {
     _nFrame = 0;
     _waveNum = waveNum;
     _tween = {};
-    _player = std::make_unique<data::Player>(PLAYER_ID, PLAYER_TYPE, waveNum, inject<platform::RandomSource>());
+    _player =
+        std::make_unique<data::Player>(PLAYER_ID, PLAYER_TYPE, waveNum, inject<platform::RandomSource>());
     _player->onAttack = [this](const std::string& sound) {
         using core::sound::events::SoundPlayEvent;
         dispatch(SoundPlayEvent(SoundPlayEvent::SE, sound));

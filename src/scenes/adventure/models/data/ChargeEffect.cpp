@@ -29,15 +29,17 @@ void ChargeEffect::initialize(int id, platform::Point position, platform::Point 
                      });
                      b.serial([&](TimelineBuilder& s) {
                          s.parallel([&](TimelineBuilder& p) {
-                              p.tween(Duration::ticks(10), {to(TweenProperty::of(_alpha), 1), to(scaleX, 0.5),
-                                                            to(scaleY, 0.5)});
+                              p.tween(Duration::ticks(10),
+                                      {to(TweenProperty::of(_alpha), 1), to(scaleX, 0.5), to(scaleY, 0.5)});
                               p.tween(Duration::ticks(10), {to(x, 460)}, Ease::SineOut);
                           })
                              .parallel([&](TimelineBuilder& p) {
                                  p.tween(Duration::ticks(9), {to(x, 380)});
                                  p.tween(Duration::ticks(9), {to(y, 340)}, Ease::SineOut);
                              })
-                             .call([this] { _position = {334, 260}; })
+                             .call([this] {
+                                 _position = {334, 260};
+                             })
                              .tween(Duration::ticks(10), {to(scaleX, 2), to(scaleY, 2)})
                              .call([this] { killMe(); });
                      });

@@ -1,6 +1,5 @@
 #include "scenes/adventure/models/data/Player.h"
 
-
 #include "platform/time/Random.h"
 #include "platform/time/TimelineBuilder.h"
 
@@ -105,77 +104,79 @@ void Player::startAttack() {
 // A step back, a leap up to the left, the fall onto the field with its shakes, and a hop back to the
 // middle.
 void Player::startJump() {
-    _tween =
-        TimelineBuilder()
-            .tween(ticks(10), {by(TweenProperty::of(_position.x), 20)}, Ease::SineOut)
-            .parallel([this](TimelineBuilder& b) {
-                b.tween(ticks(10), {to(TweenProperty::of(_position.x), 340)});
-                b.tween(ticks(10), {to(TweenProperty::of(_position.y), 360)}, Ease::SineOut);
-            })
-            .call([this] { setAnime(ATTACK11); })
-            .wait(ticks(10))
-            .call([this] {
-                setAnime(ATTACK3);
-                setPivot(12, 25);
-            })
-            .tween(ticks(10), {to(TweenProperty::of(_position.y), 570)}, Ease::QuartIn)
-            .call([this] { attack(SOUND_FALL); })
-            .loop(10,
-                  [this](TimelineBuilder& l) {
-                      l.wait(ticks(1)).call([this] { _position.x = static_cast<float>(336 + 8 * _random.next()); });
-                      l.wait(ticks(1));
-                  })
-            .call([this] { _position.x = 340; })
-            .wait(ticks(10))
-            .call([this] {
-                setAnime(MOVE1);
-                setPivot(FOOT.x, FOOT.y);
-            })
-            .parallel([this](TimelineBuilder& b) {
-                b.tween(ticks(10), {to(TweenProperty::of(_position.x), 400)});
-                b.serial([this](TimelineBuilder& s) {
-                    s.tween(ticks(5), {to(TweenProperty::of(_position.y), 520)}, Ease::SineOut)
-                        .call([this] { setAnime(MOVE2); })
-                        .tween(ticks(5), {to(TweenProperty::of(_position.y), GROUND_Y)}, Ease::SineOut);
-                });
-            })
-            .wait(ticks(10))
-            .call([this] { startRolling(); })
-            .build();
+    _tween = TimelineBuilder()
+                 .tween(ticks(10), {by(TweenProperty::of(_position.x), 20)}, Ease::SineOut)
+                 .parallel([this](TimelineBuilder& b) {
+                     b.tween(ticks(10), {to(TweenProperty::of(_position.x), 340)});
+                     b.tween(ticks(10), {to(TweenProperty::of(_position.y), 360)}, Ease::SineOut);
+                 })
+                 .call([this] { setAnime(ATTACK11); })
+                 .wait(ticks(10))
+                 .call([this] {
+                     setAnime(ATTACK3);
+                     setPivot(12, 25);
+                 })
+                 .tween(ticks(10), {to(TweenProperty::of(_position.y), 570)}, Ease::QuartIn)
+                 .call([this] { attack(SOUND_FALL); })
+                 .loop(10,
+                       [this](TimelineBuilder& l) {
+                           l.wait(ticks(1)).call(
+                               [this] { _position.x = static_cast<float>(336 + 8 * _random.next()); });
+                           l.wait(ticks(1));
+                       })
+                 .call([this] { _position.x = 340; })
+                 .wait(ticks(10))
+                 .call([this] {
+                     setAnime(MOVE1);
+                     setPivot(FOOT.x, FOOT.y);
+                 })
+                 .parallel([this](TimelineBuilder& b) {
+                     b.tween(ticks(10), {to(TweenProperty::of(_position.x), 400)});
+                     b.serial([this](TimelineBuilder& s) {
+                         s.tween(ticks(5), {to(TweenProperty::of(_position.y), 520)}, Ease::SineOut)
+                             .call([this] { setAnime(MOVE2); })
+                             .tween(ticks(5), {to(TweenProperty::of(_position.y), GROUND_Y)}, Ease::SineOut);
+                     });
+                 })
+                 .wait(ticks(10))
+                 .call([this] { startRolling(); })
+                 .build();
 }
 
 // Spins anticlockwise while it rises and falls, then settles back on its feet and walks on the spot.
 void Player::startRolling() {
     setAnime(ATTACK21);
     setPivot(CENTER.x, CENTER.y);
-    _tween = TimelineBuilder()
-                 .parallel([this](TimelineBuilder& b) {
-                     b.serial([this](TimelineBuilder& s) {
-                         s.during(ticks(10), [this](double p) { _rotation = static_cast<float>(360 * (1 - p)); })
-                             .call([this] { setAnime(ATTACK12); })
-                             .during(ticks(30), [this](double p) { _rotation = static_cast<float>(1080 * (1 - p)); });
-                     });
-                     b.serial([this](TimelineBuilder& s) {
-                         s.tween(ticks(20), {by(TweenProperty::of(_position.y), -200)}, Ease::SineOut)
-                             .call([this] { attack(SOUND_SLASH); })
-                             .tween(ticks(20), {by(TweenProperty::of(_position.y), 200)}, Ease::SineIn);
-                     });
-                 })
-                 .call([this] {
-                     // Back on the feet without moving the picture.
-                     _position.x -= (_pivot.x - _foot.x) * _scale.x;
-                     _position.y -= (_pivot.y - _foot.y) * _scale.y;
-                     _pivot = _foot;
-                 })
-                 .wait(ticks(10))
-                 .call([this] { setAnime(ATTACK13); })
-                 .wait(ticks(10))
-                 .call([this] {
-                     toggle();
-                     if (onCompleteAttack) onCompleteAttack();
-                 })
-                 .loop(9, [this](TimelineBuilder& l) { l.wait(ticks(10)).call([this] { toggle(); }); })
-                 .build();
+    _tween =
+        TimelineBuilder()
+            .parallel([this](TimelineBuilder& b) {
+                b.serial([this](TimelineBuilder& s) {
+                    s.during(ticks(10), [this](double p) { _rotation = static_cast<float>(360 * (1 - p)); })
+                        .call([this] { setAnime(ATTACK12); })
+                        .during(ticks(30),
+                                [this](double p) { _rotation = static_cast<float>(1080 * (1 - p)); });
+                });
+                b.serial([this](TimelineBuilder& s) {
+                    s.tween(ticks(20), {by(TweenProperty::of(_position.y), -200)}, Ease::SineOut)
+                        .call([this] { attack(SOUND_SLASH); })
+                        .tween(ticks(20), {by(TweenProperty::of(_position.y), 200)}, Ease::SineIn);
+                });
+            })
+            .call([this] {
+                // Back on the feet without moving the picture.
+                _position.x -= (_pivot.x - _foot.x) * _scale.x;
+                _position.y -= (_pivot.y - _foot.y) * _scale.y;
+                _pivot = _foot;
+            })
+            .wait(ticks(10))
+            .call([this] { setAnime(ATTACK13); })
+            .wait(ticks(10))
+            .call([this] {
+                toggle();
+                if (onCompleteAttack) onCompleteAttack();
+            })
+            .loop(9, [this](TimelineBuilder& l) { l.wait(ticks(10)).call([this] { toggle(); }); })
+            .build();
 }
 
 void Player::continueWalk(std::function<void()> callback) {

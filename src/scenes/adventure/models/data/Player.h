@@ -42,7 +42,18 @@ class Player final : public Movable {
     int frame() const { return _frame; }
 
   private:
-    enum Word { MOVE1, MOVE2, ATTACK11, ATTACK12, ATTACK13, ATTACK21, ATTACK22, ATTACK23, ATTACK3, WORD_COUNT };
+    enum Word {
+        MOVE1,
+        MOVE2,
+        ATTACK11,
+        ATTACK12,
+        ATTACK13,
+        ATTACK21,
+        ATTACK22,
+        ATTACK23,
+        ATTACK3,
+        WORD_COUNT
+    };
 
     void startEntry();
     void startAttack();
