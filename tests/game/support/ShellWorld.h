@@ -17,15 +17,16 @@
 #include "platform/display/DeferredRelease.h"
 #include "platform/sound/FakeSoundBackend.h"
 #include "platform/store/LocalStoreProvider.h"
+#include "platform/time/Random.h"
 #include "platform/time/TimeServices.h"
 
 namespace testing_support {
 
 // The game's real context on a headless application, with every platform service the shell asks for:
-// the application's manual clock driving the wall-clock timers, the display clock's juggler advanced
-// with rendered frames only, memory stores, a silent sound backend, the stand-in advertising service,
-// and the atlas "common" and the font served by a fake loader. Each frame is one step of the application
-// (1/60 s).
+// the application's manual clock driving the wall-clock timers, a seeded model stream, the display clock's
+// juggler advanced with rendered frames only, memory stores, a silent sound backend, the stand-in advertising
+// service, and the atlas "common" and the font served by a fake loader. Each frame is one step of the
+// application (1/60 s).
 class ShellWorld : public ContextAccess<ShellWorld> {
   public:
     // Regions of the stand-in atlas "common": each region a block of its own colour.
@@ -48,6 +49,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
             {{"btn_profile", 330, 490, 20, 20}, 0xFF808080},
             {{"setting", 360, 490, 20, 20}, 0xFF808080},
             {{"banner640_100_01-2", 400, 490, 100, 16}, 0xFF4060A0},
+            {{"btn_skip", 0, 520, 90, 30}, 0xFFC0C0C0},
         };
     }
 
@@ -74,6 +76,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
         mapService<platform::LocalStoreProvider>(stores);
         mapService<platform::SoundBackend>(sound);
         mapService<platform::DisplayControl>(display);
+        mapService<platform::RandomSource>(random);
         app.addFrameHook([this](double, bool) { context->flushRemoved(); });
         app.startDisplayLayer({}, {});
     }
@@ -129,6 +132,8 @@ class ShellWorld : public ContextAccess<ShellWorld> {
     platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
     platform::FakeSoundBackend sound{app.mainThreadQueue()};
     platform::ApplicationDisplayControl display{app};
+    // The model stream, seeded so that every run of a test draws alike.
+    platform::Random random{1};
     std::shared_ptr<platform::DisplayObjectContainer> root =
         std::make_shared<platform::DisplayObjectContainer>();
     std::unique_ptr<MainContext> context;
