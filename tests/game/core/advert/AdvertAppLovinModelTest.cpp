@@ -128,6 +128,26 @@ TEST_F(AdvertFixture, AnUnacceptedOrStaleRewardPaysNothing) {
     EXPECT_EQ(std::count(sent.begin(), sent.end(), "meat 4"), 0);
 }
 
+TEST_F(AdvertFixture, AVideoWithoutARewardNoticePaysNothingEvenAfterAnEarlierAcceptedOne) {
+    model();
+    sdk.reward({"ACCEPTED", 4});  // the notice of an earlier video, never paid
+    sdk.display({AdvertSdk::Kind::RewardedVideo, "VIDEO_BEGAN"});
+    sdk.display({AdvertSdk::Kind::RewardedVideo, "HIDDEN"});
+    EXPECT_EQ(sent, (std::vector<std::string>{"pause", "cool 60", "resume", "meat 0"}));
+}
+
+TEST_F(AdvertFixture, OnlyTheRewardedVideoStopsAndResumesTheGame) {
+    model();
+    for (const auto kind : {AdvertSdk::Kind::Banner, AdvertSdk::Kind::Interstitial}) {
+        sdk.display({kind, "VIDEO_BEGAN"});
+        EXPECT_FALSE(model().isPlayingRewardedVideo());
+        sdk.reward({"ACCEPTED", 2});
+        sdk.display({kind, "HIDDEN"});
+    }
+    EXPECT_TRUE(display.calls.empty());
+    EXPECT_TRUE(sent.empty());
+}
+
 TEST_F(AdvertFixture, OnAndroidTheGraphicsContextIsMadeAnewHalfASecondAfterTheVideo) {
     DeviceUtil::setDeviceStrings("Android 13", "Android");
     model();
