@@ -18,6 +18,19 @@
 
 namespace {
 
+// Runs one frame from `depth` calls further down the stack, so that an event made anew on the stack for
+// each frame would not lie where the event of a frame run from another depth lay.
+[[gnu::noinline]] void frameAtDepth(platform::Stage& stage, int depth) {
+    volatile char pad[256];
+    pad[0] = static_cast<char>(depth);
+    if (depth > 0) {
+        frameAtDepth(stage, depth - 1);
+    } else {
+        stage.dispatchFrame(1.0 / 60);
+    }
+    pad[1] = pad[0];
+}
+
 class StartupTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -109,6 +122,15 @@ TEST_F(StartupTest, TheGameLoopStartsOnceWithTheSceneViewAndSendsOneReusedUpdate
                              "INFO: load complete - DotGothic24"}) {
         EXPECT_NE(std::find(logs.begin(), logs.end(), line), logs.end()) << line;
     }
+}
+
+TEST_F(StartupTest, EveryTickSendsTheOneEventThatLivesForTheRun) {
+    context->startup();
+    assets.settle();
+    for (const int depth : {0, 3, 7}) frameAtDepth(*stage, depth);
+    ASSERT_EQ(updates.size(), 3u);
+    EXPECT_EQ(updates[0], updates[1]);
+    EXPECT_EQ(updates[0], updates[2]);
 }
 
 TEST_F(StartupTest, AMissingCommonAtlasOrFontStopsTheStartAsAFatalFailure) {
