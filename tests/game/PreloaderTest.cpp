@@ -173,6 +173,16 @@ TEST_F(StartupScreen, ATapDuringTheHoldFadesTheLogoOutAtOnceAndAnEarlierOneDoesN
     EXPECT_NEAR(startTitleFrame - (completeFrame + 60), 30, 2) << "the 0.3 s fade-out and the 0.2 s pause";
 }
 
+TEST_F(StartupScreen, TheLogoIsCutShortWhenATouchEndsNotWhenItBegins) {
+    game.framesUntil([&] { return completeFrame >= 0; });
+    game.framesUntil([&] { return frame() >= completeFrame + 50; });
+    game.application->injectTouch(platform::TouchPhase::Began, {320, 480});
+    game.framesUntil([&] { return frame() >= completeFrame + 62; });
+    game.application->injectTouch(platform::TouchPhase::Ended, {320, 480});
+    game.framesUntil([&] { return startTitleFrame >= 0; });
+    EXPECT_NEAR(startTitleFrame - (completeFrame + 62), 30, 2) << "the fade-out starts as the touch ends";
+}
+
 TEST(Main, RetriesTheDisplayLayerEverySecondUntilItStarts) {
     HeadlessGame game;
     game.application->failNextDisplayStarts(3);
@@ -200,6 +210,16 @@ TEST(Main, TakesThePlatformAndTheSettingsFromTheCommandLine) {
     EXPECT_EQ(Const::API_URL(), "https://game.test/kiv3om/json_v0.5.93.php");
     EXPECT_DOUBLE_EQ(ScreenUtil::scale(), 1.171875);
     EXPECT_EQ(ScreenUtil::offset(), (platform::Point{0, 105}));
+}
+
+TEST(Main, LeavingOnceTheGameHasStartedOnlySendsItToTheBackground) {
+    HeadlessGame game;
+    game.frames(1);
+    ASSERT_NE(game.preloader().main(), nullptr);
+    game.application->setActive(false);
+    game.application->setActive(true);
+    game.frames(1);
+    EXPECT_FALSE(game.application->exitRequested());
 }
 
 TEST(Main, LeavingBeforeTheGameHasStartedQuits) {
