@@ -188,6 +188,20 @@ TEST_F(OverlayTest, OneDialogueAndOneAlertAtATimeAndTheLaterOnTop) {
     EXPECT_EQ(world.get<common::dialogue::model::DialogueModel>().getDialogueButtonDataAt(1), nullptr);
 }
 
+TEST_F(OverlayTest, TheAlertClosesWhenATouchEndsOnItsButton) {
+    world.dispatch(AlertEvent(AlertEvent::OPEN, "読み込みに失敗しました", "アプリを再起動してください"));
+    world.run(0.1);
+    const Point ok = world.centreOf(alert()->button());
+    world.touch(platform::TouchPhase::Began, ok);
+    world.frames(1);
+    EXPECT_NE(alert(), nullptr);
+    EXPECT_TRUE(effects.empty());
+    world.touch(platform::TouchPhase::Ended, ok);
+    world.frames(1);
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(effects, std::vector<std::string>{"se03_action"});
+}
+
 TEST_F(OverlayTest, DialoguesAndAlertsPopInOverATenthOfASecond) {
     openDialogue({"btn_ok"});
     world.dispatch(AlertEvent(AlertEvent::OPEN, "title", "message"));

@@ -192,6 +192,16 @@ TEST_F(BarsFixture, ATapOnTheTouchableConfigButtonOpensTheConfigPopupWithASound)
     EXPECT_TRUE(world.sent.empty());
 }
 
+TEST_F(BarsFixture, TheConfigButtonActsWhenATouchEndsOnIt) {
+    restore(Json::object(), true);
+    show();
+    platform::TouchProcessor touches(*world.game.stage);
+    touches.process(platform::TouchPhase::Began, {592, 50});
+    EXPECT_TRUE(world.sent.empty());
+    touches.process(platform::TouchPhase::Ended, {592, 50});
+    EXPECT_EQ(world.sent.back(), "popup.config.events.ConfigEvent.open");
+}
+
 struct ExpCase {
     std::int64_t level, current, max;
     float scale;
