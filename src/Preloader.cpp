@@ -61,8 +61,11 @@ std::function<void()> Preloader::launch(platform::Application& application) {
         Settings::load(options.settings.value_or((assetRoot / "settings.json").string()));
     settings.apply();
     DeviceUtil::setDeviceStrings(application.osName(), application.manufacturer());
-    StartupFailure::installHandler([&application](const std::string& reason) {
-        application.showMessageBox("起動できませんでした", reason);
+    // The player reads the game's language; the reason itself is in the log.
+    StartupFailure::installHandler([&application](const std::string&) {
+        application.showMessageBox(
+            "起動できませんでした",
+            "ゲームのデータを読み込めませんでした。\nアプリをインストールし直してください");
         application.exit(1);
     });
 
@@ -132,6 +135,7 @@ void Preloader::shutdown() {
     _application.removeFrameHook(_frameHook);
     _application.removeDeactivateListener(_deactivateListener);
     _notices.removeCompleteListener(_completeListener);
+    _notices.removeUncoverListener(_uncoverListener);
     _logoTween.kill();
     _fadeoutTween.kill();
     _main.reset();
@@ -187,6 +191,7 @@ void Preloader::createMain() {
     _application.removeDeactivateListener(_deactivateListener);
     auto self = std::static_pointer_cast<Preloader>(shared_from_this());
     _completeListener = _notices.addCompleteListener([self] { self->playLogoSequence(); });
+    _uncoverListener = _notices.addUncoverListener([self] { self->uncover(); });
     _main = std::make_unique<Main>(_application, _assetRoot, _settings, _notices);
 }
 
@@ -196,6 +201,10 @@ void Preloader::changeLogoColor(platform::SliceImage& logo, double value) {
 }
 
 void Preloader::playLogoSequence() {
+    if (!_logoContainer) {  // uncovered before the title was ready: no logos to play
+        startTitle();
+        return;
+    }
     auto self = std::static_pointer_cast<Preloader>(shared_from_this());
     _logoTween = _main->services().juggler().add(
         platform::TimelineBuilder(platform::TimeBase::Seconds)
@@ -249,10 +258,30 @@ void Preloader::disposeLogo(std::shared_ptr<platform::SliceImage>& logo) {
 }
 
 void Preloader::startTitle() {
-    _logoContainer->removeFromParent();
-    _logoContainer.reset();
+    removeLogoContainer();
     setupWallpaper();
     _notices.sendStartTitle();
+}
+
+// Nothing the game shows the player may stay hidden under the start-up screen. Once the title is ready it
+// starts at once, as after the logos; before that, it starts as soon as it is ready.
+void Preloader::uncover() {
+    if (!_logoContainer) return;
+    _logoTween.kill();
+    _fadeoutTween.kill();
+    if (_notices.completed()) {
+        startTitle();
+    } else {
+        removeLogoContainer();
+    }
+}
+
+void Preloader::removeLogoContainer() {
+    if (!_logoContainer) return;
+    disposeLogo(_tolvaneLogo);
+    disposeLogo(_quenLogo);
+    _logoContainer->removeFromParent();
+    _logoContainer.reset();
 }
 
 void Preloader::setupWallpaper() {

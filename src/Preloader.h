@@ -78,6 +78,8 @@ class Preloader : public platform::DisplayObjectContainer {
     void stopLogoAnimation();
     void disposeLogo(std::shared_ptr<platform::SliceImage>& logo);
     void startTitle();
+    void uncover();
+    void removeLogoContainer();
     void setupWallpaper();
     static void changeLogoColor(platform::SliceImage& logo, double value);
 
@@ -95,4 +97,5 @@ class Preloader : public platform::DisplayObjectContainer {
     platform::ListenerId _frameHook = 0;
     platform::ListenerId _deactivateListener = 0;
     platform::ListenerId _completeListener = 0;
+    platform::ListenerId _uncoverListener = 0;
 };

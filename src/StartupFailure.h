@@ -4,8 +4,8 @@
 #include <string>
 
 // What happens when the game cannot start (its common atlas or its font cannot be loaded): the reason
-// is logged at FATAL and handed to the handler the application installed, which tells the player and
-// ends the program with a failure status. Tests install a handler that records the call.
+// is logged at FATAL and handed to the handler the application installed, which tells the player (in
+// the game's own words) and ends the program with a failure status. Tests install a handler that records the call.
 class StartupFailure {
   public:
     StartupFailure() = delete;

@@ -4,10 +4,13 @@
 #include "DeviceUtil.h"
 #include "Logger.h"
 #include "Main.h"
+#include "MainContext.h"
 #include "MainView.h"
 #include "Preloader.h"
 #include "ScreenUtil.h"
 #include "Vars.h"
+#include "common/alert/model/AlertModel.h"
+#include "core/texture/BitmapFontFactory.h"
 #include "game/support/HeadlessGame.h"
 
 namespace {
@@ -220,6 +223,37 @@ TEST(Main, LeavingOnceTheGameHasStartedOnlySendsItToTheBackground) {
     game.application->setActive(true);
     game.frames(1);
     EXPECT_FALSE(game.application->exitRequested());
+}
+
+TEST(Main, TheAlertOfALoadThatFailsBeforeTheTitleIsReadyIsNotLeftUnderTheLaunchImage) {
+    HeadlessGame game;
+    std::filesystem::remove(game.assets.path() / "title.atf");
+    auto alertOpen = [&] {
+        const Main* main = game.preloader().main();
+        return main && main->view() &&
+               main->view()->context().injector().get<common::alert::model::AlertModel>().isOpen();
+    };
+    game.framesUntil(alertOpen);
+    ASSERT_TRUE(alertOpen());
+    game.frames(1);
+    EXPECT_FALSE(looksLike(game.pixel(320, 480), HeadlessGame::LAUNCH_COLOR));
+    EXPECT_FALSE(game.application->exitRequested()) << "the alert asks the player to restart";
+}
+
+TEST(Main, AGameThatCannotStartSaysSoInJapaneseAndEndsWithAFailure) {
+    core::texture::BitmapFontFactory::getInstance("DotGothic24").dispose();  // loaded by an earlier game
+    Logger::clearLogs();
+    HeadlessGame game;
+    std::filesystem::remove(game.assets.path() / "fonts/DotGothic24.fnt");
+    game.framesUntil([&] { return game.application->exitRequested(); });
+    EXPECT_EQ(game.application->exitStatus(), 1);
+    const auto& logs = Logger::logs();
+    for (const char* line :
+         {"FATAL: the font DotGothic24 could not be loaded",
+          "INFO: message box: 起動できませんでした / "
+          "ゲームのデータを読み込めませんでした。\nアプリをインストールし直してください"}) {
+        EXPECT_NE(std::find(logs.begin(), logs.end(), line), logs.end()) << line;
+    }
 }
 
 TEST(Main, LeavingBeforeTheGameHasStartedQuits) {

@@ -60,6 +60,7 @@ class Application {
     void close();
     void exit(int status);
     bool exitRequested() const { return _exitRequested; }
+    int exitStatus() const { return _exitStatus; }
 
     const Options& options() const { return _options; }
     bool isHeadless() const { return _options.headless; }

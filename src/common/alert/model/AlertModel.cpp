@@ -1,6 +1,7 @@
 #include "common/alert/model/AlertModel.h"
 
 #include "Logger.h"
+#include "StartupNotices.h"
 #include "common/alert/view/AlertView.h"
 
 namespace common::alert::model {
@@ -13,6 +14,8 @@ void AlertModel::open(platform::DisplayObjectContainer& target, const std::strin
     }
     _view = std::make_shared<view::AlertView>(title, message, modalAlpha);
     target.addChild(_view);
+    // An alert must be seen: the start-up screen, if it still covers the game, makes way.
+    if (context().injector().hasMapping<StartupNotices>()) inject<StartupNotices>().sendUncover();
 }
 
 void AlertModel::close() {
