@@ -1,6 +1,10 @@
 #include "GameSceneTable.h"
 
 #include "core/scene/SceneConst.h"
+#include "scenes/epilogue/events/EpilogueEvent.h"
+#include "scenes/epilogue/views/EpilogueView.h"
+#include "scenes/interlude/events/InterludeEvent.h"
+#include "scenes/interlude/views/InterludeView.h"
 #include "scenes/opening/events/OpeningEvent.h"
 #include "scenes/opening/views/OpeningView.h"
 #include "scenes/prologue/events/PrologueEvent.h"
@@ -19,4 +23,8 @@ GameSceneTable::GameSceneTable()
            sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
                SceneConst::PROLOGUE),
            sceneRow<scenes::opening::events::OpeningEvent, scenes::opening::views::OpeningView>(
-               SceneConst::OPENING)}) {}
+               SceneConst::OPENING),
+           sceneRow<scenes::interlude::events::InterludeEvent, scenes::interlude::views::InterludeView>(
+               SceneConst::INTERLUDE),
+           sceneRow<scenes::epilogue::events::EpilogueEvent, scenes::epilogue::views::EpilogueView>(
+               SceneConst::EPILOGUE)}) {}
