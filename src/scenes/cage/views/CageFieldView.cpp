@@ -137,11 +137,12 @@ void CageFieldView::drawMonster(MonsterSprite& sprite, const Monster& monster) {
     sprite.setPosition(monster.position().x, monster.position().y);
     auto& image = sprite.image();
     const std::string& name = monster.anime();
+    // The atlas reports a missing region itself.
     const auto frame = _chara->getFrame(name);
-    if (!_chara->hasRegion(name) || !frame) {
+    if (!frame) {
         // Without its trim frame the picture's foot point is unknown, so it is not drawn at all.
-        if (_missingFrames.insert(name).second) {
-            Logger::error("cage field: the atlas chara has no trimmed region " + name + "; not drawn");
+        if (_chara->hasRegion(name) && _missingFrames.insert(name).second) {
+            Logger::error("cage field: the region " + name + " of chara has no trim frame; not drawn");
         }
         image.setVisible(false);
         return;
