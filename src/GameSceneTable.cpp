@@ -3,6 +3,8 @@
 #include "core/scene/SceneConst.h"
 #include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/views/CageView.h"
+#include "scenes/prologue/events/PrologueEvent.h"
+#include "scenes/prologue/views/PrologueView.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/views/TitleView.h"
 
@@ -14,5 +16,7 @@ using core::scene::sceneRow;
 GameSceneTable::GameSceneTable()
     : SceneTable({
           sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE),
+          sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
+              SceneConst::PROLOGUE),
           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
       }) {}
