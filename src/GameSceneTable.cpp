@@ -3,6 +3,8 @@
 #include "core/scene/SceneConst.h"
 #include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/views/CageView.h"
+#include "scenes/opening/events/OpeningEvent.h"
+#include "scenes/opening/views/OpeningView.h"
 #include "scenes/prologue/events/PrologueEvent.h"
 #include "scenes/prologue/views/PrologueView.h"
 #include "scenes/title/events/TitleEvent.h"
@@ -14,9 +16,10 @@ using core::scene::sceneRow;
 // One row per scene, in this order: title, prologue, opening, interlude, ending, epilogue, evolution,
 // story, home, cage, adventure.
 GameSceneTable::GameSceneTable()
-    : SceneTable({
-          sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE),
-          sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
-              SceneConst::PROLOGUE),
-          sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
-      }) {}
+    : SceneTable(
+          {sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE),
+           sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
+               SceneConst::PROLOGUE),
+           sceneRow<scenes::opening::events::OpeningEvent, scenes::opening::views::OpeningView>(
+               SceneConst::OPENING),
+           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE)}) {}
