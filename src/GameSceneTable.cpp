@@ -1,6 +1,8 @@
 #include "GameSceneTable.h"
 
 #include "core/scene/SceneConst.h"
+#include "scenes/cage/events/CageEvent.h"
+#include "scenes/cage/views/CageView.h"
 #include "scenes/epilogue/events/EpilogueEvent.h"
 #include "scenes/epilogue/views/EpilogueView.h"
 #include "scenes/interlude/events/InterludeEvent.h"
@@ -27,4 +29,5 @@ GameSceneTable::GameSceneTable()
            sceneRow<scenes::interlude::events::InterludeEvent, scenes::interlude::views::InterludeView>(
                SceneConst::INTERLUDE),
            sceneRow<scenes::epilogue::events::EpilogueEvent, scenes::epilogue::views::EpilogueView>(
-               SceneConst::EPILOGUE)}) {}
+               SceneConst::EPILOGUE),
+           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE)}) {}

@@ -75,8 +75,10 @@
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
+#include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
@@ -262,6 +264,8 @@ void MainContext::setupSceneMapping() {
     commandMap()
         .mapEvent<scenes::epilogue::controllers::EpilogueCommand, scenes::epilogue::events::EpilogueEvent>(
             scenes::epilogue::events::EpilogueEvent::INIT);
+    commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
+        scenes::cage::events::CageEvent::INIT);
 }
 
 // The OPEN command of every popup.
