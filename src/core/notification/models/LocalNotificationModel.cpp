@@ -1,5 +1,6 @@
 #include "core/notification/models/LocalNotificationModel.h"
 
+#include "DeviceUtil.h"
 #include "platform/notification/PushNotifications.h"
 #include "platform/store/LocalStoreProvider.h"
 
@@ -11,12 +12,13 @@ constexpr const char* KEY_ACTIVE = "active";
 }  // namespace
 
 void LocalNotificationModel::onAttached() {
-    _push = &inject<platform::PushNotifications>();
+    // Only phones have a notification service; elsewhere the switch is kept but nothing is sent.
+    if (DeviceUtil::isSmartPhone()) _push = &inject<platform::PushNotifications>();
     _so = &inject<platform::LocalStoreProvider>().store(STORE_NAME);
     const auto& data = _so->data();
     const auto found = data.find(KEY_ACTIVE);
     _isActive = found == data.end() || !found->is_boolean() || found->get<bool>();
-    _push->setBadgeNumber(-1);
+    if (_push) _push->setBadgeNumber(-1);
 }
 
 void LocalNotificationModel::activate(int) {
@@ -29,16 +31,16 @@ void LocalNotificationModel::deactivate(int id) {
 }
 
 void LocalNotificationModel::confirm() {
-    _push->registerForPush(PUSH_PROJECT_ID);
+    if (_push) _push->registerForPush(PUSH_PROJECT_ID);
 }
 
 void LocalNotificationModel::registerNotification(int id, const std::string& message, std::int64_t second) {
-    if (!_isActive) return;
+    if (!_isActive || !_push) return;
     _push->schedule({id, TITLE, message, second, 0});
 }
 
 void LocalNotificationModel::cancel(int id) {
-    _push->cancel(id);
+    if (_push) _push->cancel(id);
 }
 
 void LocalNotificationModel::saveData() {

@@ -13,7 +13,8 @@ class PushNotifications;
 namespace core::notification::models {
 
 // The notification that the gate can be used again, with the player's switch kept in the store
-// "notification". Scheduling happens only while the switch is on.
+// "notification". Scheduling happens only while the switch is on, and only on a phone: a desktop system
+// has no notification service.
 class LocalNotificationModel final : public BaseModel {
   public:
     static constexpr int ID_ADVENTURE_COOLTIME = 2;

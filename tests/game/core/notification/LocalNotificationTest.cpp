@@ -3,11 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "DeviceUtil.h"
 #include "core/notification/controllers/LocalNotificationCommand.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "core/notification/models/LocalNotificationModel.h"
-#include "platform/notification/PushNotifications.h"
 #include "game/support/TestContext.h"
+#include "platform/notification/PushNotifications.h"
 
 namespace {
 
@@ -63,6 +64,17 @@ TEST_F(NotificationFixture, TheSwitchIsKeptInTheStoreOnSave) {
     EXPECT_EQ(game.stores.store("notification").data()["active"], false);
     send(LocalNotificationEvent::CONFIRM);
     EXPECT_EQ(push.calls.back(), "push Morvessian");
+}
+
+TEST_F(NotificationFixture, OnADesktopNothingReachesTheNotificationServiceButTheSwitchIsKept) {
+    DeviceUtil::setDeviceStrings("Windows 10", "Microsoft");
+    for (const auto type : {LocalNotificationEvent::CONFIRM, LocalNotificationEvent::REGISTER,
+                            LocalNotificationEvent::CANCEL, LocalNotificationEvent::DEACTIVATE}) {
+        send(type, 100);
+    }
+    EXPECT_TRUE(push.calls.empty());
+    EXPECT_FALSE(game.get<LocalNotificationModel>().isActive());
+    DeviceUtil::setDeviceStrings("Linux", "Linux");
 }
 
 }  // namespace
