@@ -75,6 +75,12 @@
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "popup/config/controllers/ConfigCommand.h"
+#include "popup/config/events/ConfigEvent.h"
+#include "popup/config/models/ConfigModel.h"
+#include "popup/gate/controllers/GateCommand.h"
+#include "popup/gate/events/GateEvent.h"
+#include "popup/gate/models/GateModel.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
@@ -234,8 +240,15 @@ void MainContext::setupSceneMapping() {
         scenes::title::events::TitleEvent::INIT);
 }
 
-// The OPEN command of every popup.
-void MainContext::setupPopupMapping() {}
+// The models of the popups and the OPEN command of every popup.
+void MainContext::setupPopupMapping() {
+    using popup::config::events::ConfigEvent;
+    using popup::gate::events::GateEvent;
+    injector().mapSingleton<popup::gate::models::GateModel>();
+    injector().mapSingleton<popup::config::models::ConfigModel>();
+    commandMap().mapEvent<popup::gate::controllers::GateCommand, GateEvent>(GateEvent::OPEN);
+    commandMap().mapEvent<popup::config::controllers::ConfigCommand, ConfigEvent>(ConfigEvent::OPEN);
+}
 
 void MainContext::setupBookMapping() {
     using popup::book::events::BookRegisterEvent;

@@ -42,6 +42,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
             {{"btn_ok", 0, 410, 180, 70}, 0xFF3A8A3A},
             {{"btn_cancel", 190, 410, 180, 70}, 0xFF8A3A3A},
             {{"btn_close", 380, 410, 120, 70}, 0xFF5A5A5A},
+            {{"arrow_up", 0, 0, 8, 8}, 0xFF000000},
             // The bars' pictures.
             {{"header_back", 0, 490, 320, 8}, 0xFF202020},
             {{"exp_gauge", 0, 500, 100, 4}, 0xFF20C020},
