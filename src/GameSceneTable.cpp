@@ -1,6 +1,8 @@
 #include "GameSceneTable.h"
 
 #include "core/scene/SceneConst.h"
+#include "scenes/prologue/events/PrologueEvent.h"
+#include "scenes/prologue/views/PrologueView.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/views/TitleView.h"
 
@@ -11,5 +13,6 @@ using core::scene::sceneRow;
 // story, home, cage, adventure.
 GameSceneTable::GameSceneTable()
     : SceneTable(
-          {sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE)}) {
-}
+          {sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE),
+           sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
+               SceneConst::PROLOGUE)}) {}

@@ -90,6 +90,9 @@
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/prologue/controllers/PrologueCommand.h"
+#include "scenes/prologue/models/PrologueMessageModel.h"
+#include "scenes/prologue/models/PrologueModel.h"
 #include "scenes/title/controllers/TitleCommand.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/models/TitleModel.h"
@@ -234,10 +237,15 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
     injector().mapSingleton<scenes::home::models::HomeModel>();
+    injector().mapSingleton<scenes::prologue::models::PrologueModel>();
+    injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
     commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
         scenes::home::events::HomeEvent::RESET_ENEMY);
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::prologue::controllers::PrologueCommand, scenes::prologue::events::PrologueEvent>(
+            scenes::prologue::events::PrologueEvent::INIT);
 }
 
 // The models of the popups and the OPEN command of every popup.

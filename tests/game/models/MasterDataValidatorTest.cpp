@@ -163,6 +163,10 @@ TEST(MasterDataValidator, RefusesEachFaultWithAMessageNamingIt) {
 TEST(MasterDataValidator, RefusesTextThatIsNoDocument) {
     EXPECT_NE(MasterDataLoader::read("{\"setting\":").report().find("document: is not valid JSON"),
               std::string::npos);
+    EXPECT_NE(MasterDataLoader::read(test::masterDataWithANumberTooLargeForADouble())
+                  .report()
+                  .find("document: is not valid JSON"),
+              std::string::npos);
     EXPECT_NE(MasterDataLoader::read("[1, 2]").report().find("document: must be a JSON object"),
               std::string::npos);
 }

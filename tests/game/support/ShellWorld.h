@@ -20,15 +20,16 @@
 #include "platform/display/Quad.h"
 #include "platform/sound/FakeSoundBackend.h"
 #include "platform/store/LocalStoreProvider.h"
+#include "platform/time/Random.h"
 #include "platform/time/TimeServices.h"
 
 namespace testing_support {
 
 // The game's real context on a headless application, with every platform service the shell asks for:
-// the application's manual clock driving the wall-clock timers, the display clock's juggler advanced
-// with rendered frames only, memory stores, a silent sound backend, the stand-in advertising service,
-// and the atlas "common" and the font served by a fake loader. Each frame is one step of the application
-// (1/60 s).
+// the application's manual clock driving the wall-clock timers, a seeded model stream, the display clock's
+// juggler advanced with rendered frames only, memory stores, a silent sound backend, the stand-in advertising
+// service, and the atlas "common" and the font served by a fake loader. Each frame is one step of the
+// application (1/60 s).
 class ShellWorld : public ContextAccess<ShellWorld> {
   public:
     static constexpr std::uint32_t PLAIN_SCENE_COLOR = 0x3C6E8C;
@@ -54,6 +55,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
             {{"btn_profile", 330, 490, 20, 20}, 0xFF808080},
             {{"setting", 360, 490, 20, 20}, 0xFF808080},
             {{"banner640_100_01-2", 400, 490, 100, 16}, 0xFF4060A0},
+            {{"btn_skip", 0, 520, 90, 30}, 0xFFC0C0C0},
         };
     }
 
@@ -80,6 +82,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
         mapService<platform::LocalStoreProvider>(stores);
         mapService<platform::SoundBackend>(sound);
         mapService<platform::DisplayControl>(display);
+        mapService<platform::RandomSource>(random);
         app.addFrameHook([this](double, bool) { context->flushRemoved(); });
         app.startDisplayLayer({}, {});
     }
@@ -145,6 +148,8 @@ class ShellWorld : public ContextAccess<ShellWorld> {
     platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
     platform::FakeSoundBackend sound{app.mainThreadQueue()};
     platform::ApplicationDisplayControl display{app};
+    // The model stream, seeded so that every run of a test draws alike.
+    platform::Random random{1};
     std::shared_ptr<platform::DisplayObjectContainer> root =
         std::make_shared<platform::DisplayObjectContainer>();
     std::unique_ptr<MainContext> context;
