@@ -81,8 +81,10 @@
 #include "popup/gate/controllers/GateCommand.h"
 #include "popup/gate/events/GateEvent.h"
 #include "popup/gate/models/GateModel.h"
+#include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
+#include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
@@ -90,6 +92,8 @@
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/opening/controllers/OpeningCommand.h"
+#include "scenes/opening/models/OpeningModel.h"
 #include "scenes/prologue/controllers/PrologueCommand.h"
 #include "scenes/prologue/models/PrologueMessageModel.h"
 #include "scenes/prologue/models/PrologueModel.h"
@@ -239,6 +243,7 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::home::models::HomeModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
+    injector().mapSingleton<scenes::opening::models::OpeningModel>();
     commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
         scenes::home::events::HomeEvent::RESET_ENEMY);
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
@@ -246,6 +251,11 @@ void MainContext::setupSceneMapping() {
     commandMap()
         .mapEvent<scenes::prologue::controllers::PrologueCommand, scenes::prologue::events::PrologueEvent>(
             scenes::prologue::events::PrologueEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::opening::controllers::OpeningCommand, scenes::opening::events::OpeningEvent>(
+            scenes::opening::events::OpeningEvent::INIT);
+    commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
+        scenes::cage::events::CageEvent::INIT);
 }
 
 // The models of the popups and the OPEN command of every popup.
