@@ -89,9 +89,15 @@
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
 #include "scenes/cage/models/CageModel.h"
+#include "scenes/epilogue/controllers/EpilogueCommand.h"
+#include "scenes/epilogue/models/EpilogueMessageModel.h"
+#include "scenes/epilogue/models/EpilogueModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/interlude/controllers/InterludeCommand.h"
+#include "scenes/interlude/models/InterludeMessageModel.h"
+#include "scenes/interlude/models/InterludeModel.h"
 #include "scenes/opening/controllers/OpeningCommand.h"
 #include "scenes/opening/models/OpeningModel.h"
 #include "scenes/prologue/controllers/PrologueCommand.h"
@@ -244,6 +250,10 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
     injector().mapSingleton<scenes::opening::models::OpeningModel>();
+    injector().mapSingleton<scenes::interlude::models::InterludeModel>();
+    injector().mapSingleton<scenes::interlude::models::InterludeMessageModel>();
+    injector().mapSingleton<scenes::epilogue::models::EpilogueModel>();
+    injector().mapSingleton<scenes::epilogue::models::EpilogueMessageModel>();
     commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
         scenes::home::events::HomeEvent::RESET_ENEMY);
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
@@ -254,6 +264,12 @@ void MainContext::setupSceneMapping() {
     commandMap()
         .mapEvent<scenes::opening::controllers::OpeningCommand, scenes::opening::events::OpeningEvent>(
             scenes::opening::events::OpeningEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::interlude::controllers::InterludeCommand,
+                  scenes::interlude::events::InterludeEvent>(scenes::interlude::events::InterludeEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::epilogue::controllers::EpilogueCommand, scenes::epilogue::events::EpilogueEvent>(
+            scenes::epilogue::events::EpilogueEvent::INIT);
     commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
         scenes::cage::events::CageEvent::INIT);
 }
