@@ -89,6 +89,8 @@
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
 #include "scenes/cage/models/CageModel.h"
+#include "scenes/ending/controllers/EndingCommand.h"
+#include "scenes/ending/models/EndingModel.h"
 #include "scenes/epilogue/controllers/EpilogueCommand.h"
 #include "scenes/epilogue/models/EpilogueMessageModel.h"
 #include "scenes/epilogue/models/EpilogueModel.h"
@@ -252,6 +254,7 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::opening::models::OpeningModel>();
     injector().mapSingleton<scenes::interlude::models::InterludeModel>();
     injector().mapSingleton<scenes::interlude::models::InterludeMessageModel>();
+    injector().mapSingleton<scenes::ending::models::EndingModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueMessageModel>();
     commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
@@ -267,6 +270,8 @@ void MainContext::setupSceneMapping() {
     commandMap()
         .mapEvent<scenes::interlude::controllers::InterludeCommand,
                   scenes::interlude::events::InterludeEvent>(scenes::interlude::events::InterludeEvent::INIT);
+    commandMap().mapEvent<scenes::ending::controllers::EndingCommand, scenes::ending::events::EndingEvent>(
+        scenes::ending::events::EndingEvent::INIT);
     commandMap()
         .mapEvent<scenes::epilogue::controllers::EpilogueCommand, scenes::epilogue::events::EpilogueEvent>(
             scenes::epilogue::events::EpilogueEvent::INIT);
