@@ -84,6 +84,11 @@
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/story/controllers/StoryCommand.h"
+#include "scenes/story/controllers/StorySelectCommand.h"
+#include "scenes/story/events/StoryEvent.h"
+#include "scenes/story/events/StorySelectEvent.h"
+#include "scenes/story/models/StoryModel.h"
 #include "scenes/title/controllers/TitleCommand.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/models/TitleModel.h"
@@ -232,6 +237,18 @@ void MainContext::setupSceneMapping() {
         scenes::home::events::HomeEvent::RESET_ENEMY);
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
+    setupStoryMapping();
+}
+
+void MainContext::setupStoryMapping() {
+    using scenes::story::events::StorySelectEvent;
+    injector().mapSingleton<scenes::story::models::StoryModel>();
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::SELECT);
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::UNLOCK);
+    commandMap().mapEvent<scenes::story::controllers::StoryCommand, scenes::story::events::StoryEvent>(
+        scenes::story::events::StoryEvent::INIT);
 }
 
 // The OPEN command of every popup.
