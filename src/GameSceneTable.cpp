@@ -1,6 +1,12 @@
 #include "GameSceneTable.h"
 
 #include "core/scene/SceneConst.h"
+#include "scenes/cage/events/CageEvent.h"
+#include "scenes/cage/views/CageView.h"
+#include "scenes/opening/events/OpeningEvent.h"
+#include "scenes/opening/views/OpeningView.h"
+#include "scenes/prologue/events/PrologueEvent.h"
+#include "scenes/prologue/views/PrologueView.h"
 #include "scenes/story/events/StoryEvent.h"
 #include "scenes/story/views/StoryView.h"
 #include "scenes/title/events/TitleEvent.h"
@@ -14,5 +20,10 @@ using core::scene::sceneRow;
 GameSceneTable::GameSceneTable()
     : SceneTable({
           sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE),
+          sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
+              SceneConst::PROLOGUE),
+          sceneRow<scenes::opening::events::OpeningEvent, scenes::opening::views::OpeningView>(
+              SceneConst::OPENING),
           sceneRow<scenes::story::events::StoryEvent, scenes::story::views::StoryView>(SceneConst::STORY),
+          sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
       }) {}

@@ -75,8 +75,10 @@
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
+#include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
@@ -84,6 +86,11 @@
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/opening/controllers/OpeningCommand.h"
+#include "scenes/opening/models/OpeningModel.h"
+#include "scenes/prologue/controllers/PrologueCommand.h"
+#include "scenes/prologue/models/PrologueMessageModel.h"
+#include "scenes/prologue/models/PrologueModel.h"
 #include "scenes/story/controllers/StoryCommand.h"
 #include "scenes/story/controllers/StorySelectCommand.h"
 #include "scenes/story/events/StoryEvent.h"
@@ -233,10 +240,21 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
     injector().mapSingleton<scenes::home::models::HomeModel>();
+    injector().mapSingleton<scenes::prologue::models::PrologueModel>();
+    injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
+    injector().mapSingleton<scenes::opening::models::OpeningModel>();
     commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
         scenes::home::events::HomeEvent::RESET_ENEMY);
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::prologue::controllers::PrologueCommand, scenes::prologue::events::PrologueEvent>(
+            scenes::prologue::events::PrologueEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::opening::controllers::OpeningCommand, scenes::opening::events::OpeningEvent>(
+            scenes::opening::events::OpeningEvent::INIT);
+    commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
+        scenes::cage::events::CageEvent::INIT);
     setupStoryMapping();
 }
 

@@ -73,7 +73,7 @@ class PlayedGame {
     const std::string& scene() const { return _scene; }
     const std::string& requestedScene() const { return _requested; }
 
-    // From launch through the start-up screen and a tap on the title to the first scene's start.
+    // From launch through the start-up screen and a tap on the title until the first scene is shown.
     void playToFirstScene() {
         ASSERT_TRUE(framesUntil([] { return Main::instance() && Main::instance()->view(); }, 600));
         using core::scene::events::SceneChangeEvent;
@@ -91,7 +91,8 @@ class PlayedGame {
         frames(30);
         _requested.clear();
         tap({320, 700});
-        ASSERT_TRUE(framesUntil([this] { return !_requested.empty(); }, 1200));
+        ASSERT_TRUE(framesUntil([this] { return !_requested.empty() && _scene == _requested; }, 1200));
+        frames(10);  // the cover lifts
     }
 
     // Writes what the screen shows now, for a look.

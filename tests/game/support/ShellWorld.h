@@ -49,6 +49,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
             {{"btn_profile", 330, 490, 20, 20}, 0xFF808080},
             {{"setting", 360, 490, 20, 20}, 0xFF808080},
             {{"banner640_100_01-2", 400, 490, 100, 16}, 0xFF4060A0},
+            {{"btn_skip", 0, 520, 90, 30}, 0xFFC0C0C0},
         };
     }
 
