@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/Event.h"
+
+namespace scenes::home::events {
+
+// Requests to the field view: SHAKE it (a heavy landing, the fever's carnage) or ZOOM into it (the
+// rolling attack has hit the boss, the story follows).
+class FieldEvent final : public framework::EventOf<FieldEvent> {
+  public:
+    static inline const framework::EventType SHAKE = framework::eventType<FieldEvent>("shake");
+    static inline const framework::EventType ZOOM = framework::eventType<FieldEvent>("zoom");
+
+    using EventOf::EventOf;
+};
+
+}  // namespace scenes::home::events
