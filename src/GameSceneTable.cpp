@@ -1,6 +1,12 @@
 #include "GameSceneTable.h"
 
 #include "core/scene/SceneConst.h"
+#include "scenes/cage/events/CageEvent.h"
+#include "scenes/cage/views/CageView.h"
+#include "scenes/opening/events/OpeningEvent.h"
+#include "scenes/opening/views/OpeningView.h"
+#include "scenes/prologue/events/PrologueEvent.h"
+#include "scenes/prologue/views/PrologueView.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/views/TitleView.h"
 
@@ -11,5 +17,9 @@ using core::scene::sceneRow;
 // story, home, cage, adventure.
 GameSceneTable::GameSceneTable()
     : SceneTable(
-          {sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE)}) {
-}
+          {sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE),
+           sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
+               SceneConst::PROLOGUE),
+           sceneRow<scenes::opening::events::OpeningEvent, scenes::opening::views::OpeningView>(
+               SceneConst::OPENING),
+           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE)}) {}

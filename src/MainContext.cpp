@@ -75,8 +75,10 @@
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
+#include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
@@ -92,6 +94,11 @@
 #include "scenes/home/models/HomeModel.h"
 #include "scenes/home/models/MeatModel.h"
 #include "scenes/home/models/PlayerModel.h"
+#include "scenes/opening/controllers/OpeningCommand.h"
+#include "scenes/opening/models/OpeningModel.h"
+#include "scenes/prologue/controllers/PrologueCommand.h"
+#include "scenes/prologue/models/PrologueMessageModel.h"
+#include "scenes/prologue/models/PrologueModel.h"
 #include "scenes/title/controllers/TitleCommand.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/models/TitleModel.h"
@@ -235,6 +242,9 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageModel>();
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
+    injector().mapSingleton<scenes::prologue::models::PrologueModel>();
+    injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
+    injector().mapSingleton<scenes::opening::models::OpeningModel>();
     setupHomeModelMapping();
     using scenes::home::events::HomeEvent;
     for (const auto type : {HomeEvent::INIT, HomeEvent::RESET_ENEMY}) {
@@ -242,6 +252,14 @@ void MainContext::setupSceneMapping() {
     }
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::prologue::controllers::PrologueCommand, scenes::prologue::events::PrologueEvent>(
+            scenes::prologue::events::PrologueEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::opening::controllers::OpeningCommand, scenes::opening::events::OpeningEvent>(
+            scenes::opening::events::OpeningEvent::INIT);
+    commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
+        scenes::cage::events::CageEvent::INIT);
 }
 
 // The home field's facade and the models of its kinds of field objects.

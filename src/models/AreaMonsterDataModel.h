@@ -22,7 +22,7 @@ class AreaMonsterDataModel : public core::BaseModel {
 
   private:
     std::vector<data::AreaMonsterData> _list;
-    RandomDraw _random;
+    RandomDraw _random{*this};
 };
 
 }  // namespace models

@@ -22,7 +22,7 @@ class MonsterCommentDataModel : public core::BaseModel {
 
   private:
     std::vector<data::MonsterCommentData> _list;
-    RandomDraw _random;
+    RandomDraw _random{*this};
 };
 
 }  // namespace models

@@ -33,7 +33,7 @@ class MonsterDataModel : public core::BaseModel {
 
   private:
     KeyedTable<data::MonsterData, &data::MonsterData::id> _table;
-    RandomDraw _random;
+    RandomDraw _random{*this};
 };
 
 }  // namespace models

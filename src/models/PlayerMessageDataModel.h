@@ -21,7 +21,7 @@ class PlayerMessageDataModel : public core::BaseModel {
 
   private:
     std::vector<data::PlayerMessageData> _list;
-    RandomDraw _random;
+    RandomDraw _random{*this};
 };
 
 }  // namespace models

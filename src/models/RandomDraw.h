@@ -4,12 +4,17 @@
 
 #include "platform/time/Random.h"
 
+namespace framework {
+class Actor;
+}
+
 namespace models {
 
-// The random source of a model's draws: its own seeded stream until the context hands it a shared one.
+// The random source of a model's draws: the context's one model stream (so a seed replays every draw),
+// unless a source is handed over explicitly, as a model used on its own has no context to ask.
 class RandomDraw {
   public:
-    RandomDraw();
+    explicit RandomDraw(const framework::Actor& owner) : _owner(owner) {}
 
     void use(platform::RandomSource& source) { _source = &source; }
 
@@ -17,8 +22,10 @@ class RandomDraw {
     std::int64_t index(std::int64_t n);
 
   private:
-    platform::Random _own;
-    platform::RandomSource* _source;
+    platform::RandomSource& source();
+
+    const framework::Actor& _owner;
+    platform::RandomSource* _source = nullptr;
 };
 
 }  // namespace models

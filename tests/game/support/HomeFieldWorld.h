@@ -129,7 +129,6 @@ class HomeFieldWorld {
 
   private:
     void tuneMasterData() {
-        world.get<models::MonsterDataModel>().setRandomSource(random);
         auto& monsters = world.get<models::MonsterDataModel>();
         // The player world's monsters, given what the field needs; then one monster per rarer kind.
         for (auto& row : monsters.list()) tune(row, 1, 30, 5, 3, 50);

@@ -23,9 +23,9 @@
 namespace testing_support {
 
 // The game's real context on a headless application, with every platform service the shell asks for:
-// the application's manual clock driving the wall-clock timers, the display clock's juggler advanced
-// with rendered frames only, memory stores, a silent sound backend, the stand-in advertising service,
-// the seeded model and cosmetic random streams, and the atlas "common" and the font served by a fake loader.
+// the application's manual clock driving the wall-clock timers, a seeded model stream and a seeded cosmetic
+// stream, the display clock's juggler advanced with rendered frames only, memory stores, a silent sound
+// backend, the stand-in advertising service, and the atlas "common" and the font served by a fake loader.
 // Each frame is one step of the application (1/60 s).
 class ShellWorld : public ContextAccess<ShellWorld> {
   public:
@@ -49,6 +49,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
             {{"btn_profile", 330, 490, 20, 20}, 0xFF808080},
             {{"setting", 360, 490, 20, 20}, 0xFF808080},
             {{"banner640_100_01-2", 400, 490, 100, 16}, 0xFF4060A0},
+            {{"btn_skip", 0, 520, 90, 30}, 0xFFC0C0C0},
         };
     }
 
@@ -132,7 +133,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
     platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
     platform::FakeSoundBackend sound{app.mainThreadQueue()};
     platform::ApplicationDisplayControl display{app};
-    // The model stream and the stream for looks, seeded.
+    // The model stream, seeded so that every run of a test draws alike, and the stream for looks.
     platform::Random random{1};
     platform::CosmeticRandom cosmeticRandom{2};
     std::shared_ptr<platform::DisplayObjectContainer> root =

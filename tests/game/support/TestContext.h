@@ -11,12 +11,13 @@
 #include "platform/store/LocalStoreProvider.h"
 #include "platform/time/Clock.h"
 #include "platform/time/Juggler.h"
+#include "platform/time/Random.h"
 #include "platform/time/TimerScheduler.h"
 
 namespace testing_support {
 
 // A headless game context for tests: a stage with the context view on it, a manual clock driving the
-// wall-clock timers, memory stores, and the game tick stepped by the test.
+// wall-clock timers, memory stores, a seeded model stream, and the game tick stepped by the test.
 class TestContext : public ContextAccess<TestContext> {
   public:
     TestContext() {
@@ -25,6 +26,7 @@ class TestContext : public ContextAccess<TestContext> {
         mapService<platform::TimerScheduler>(timers);
         mapService<platform::Juggler>(juggler);
         mapService<platform::LocalStoreProvider>(stores);
+        mapService<platform::RandomSource>(random);
     }
     ~TestContext() {
         context.reset();
@@ -51,6 +53,8 @@ class TestContext : public ContextAccess<TestContext> {
     platform::TimerScheduler timers{clock};
     platform::Juggler juggler;
     platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
+    // The model stream, seeded so that every run of a test draws alike.
+    platform::Random random{1};
     std::shared_ptr<platform::Stage> stage = std::make_shared<platform::Stage>();
     std::shared_ptr<platform::DisplayObjectContainer> root =
         std::make_shared<platform::DisplayObjectContainer>();

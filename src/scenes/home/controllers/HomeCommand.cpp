@@ -8,6 +8,7 @@
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/events/SwipeEvent.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/home/views/HomeViewMap.h"
 
 namespace scenes::home::controllers {
 
@@ -42,6 +43,7 @@ void HomeCommand::init() {
     for (const auto type : {BossEvent::APPEAR, BossEvent::DROP, BossEvent::READY}) {
         commandMap().mapEvent<BossCommand, BossEvent>(type);
     }
+    views::mapHomeViews(mediatorMap());
     inject<models::HomeModel>().init();
 }
 
@@ -57,6 +59,7 @@ void HomeCommand::finalize() {
     for (const auto type : {BossEvent::APPEAR, BossEvent::DROP, BossEvent::READY}) {
         commandMap().unmapEvent<BossCommand>(type);
     }
+    views::unmapHomeViews(mediatorMap());
 }
 
 }  // namespace scenes::home::controllers

@@ -4,8 +4,8 @@
 
 namespace scenes::home::events {
 
-// One slash of the hero: the monster hit, the damage dealt and whether it was critical. The hero model
-// keeps one object and refills it with `setParam` for every slash.
+// ENEMY: the hero's slash dealt `value` to the monster `id`. Sent for every hit, so one object is made
+// and refilled with `setParam`.
 class DamageEvent final : public framework::EventOf<DamageEvent> {
   public:
     static inline const framework::EventType ENEMY = framework::eventType<DamageEvent>("enemy");

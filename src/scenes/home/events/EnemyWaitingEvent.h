@@ -4,7 +4,7 @@
 
 namespace scenes::home::events {
 
-// The field has run empty (START: show the waiting mark) or monsters are coming back (COMPLETE).
+// START: the field has run empty and waits for monsters; COMPLETE: monsters are coming back.
 class EnemyWaitingEvent final : public framework::EventOf<EnemyWaitingEvent> {
   public:
     static inline const framework::EventType START = framework::eventType<EnemyWaitingEvent>("start");

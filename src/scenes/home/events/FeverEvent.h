@@ -4,8 +4,8 @@
 
 namespace scenes::home::events {
 
-// A fever item was used (START), its meat landed and orders the carnage (CARNAGE), the meat has faded
-// out and the fever is over (COMPLETE).
+// The fever: START when a fever item is used, CARNAGE when the meat first lands and wipes the field,
+// COMPLETE when the meat has faded out.
 class FeverEvent final : public framework::EventOf<FeverEvent> {
   public:
     static inline const framework::EventType START = framework::eventType<FeverEvent>("start");

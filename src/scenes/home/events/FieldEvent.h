@@ -4,8 +4,7 @@
 
 namespace scenes::home::events {
 
-// Requests to the field view: SHAKE it (a heavy landing, the fever's carnage) or ZOOM into it (the
-// rolling attack has hit the boss, the story follows).
+// Requests to the field view: SHAKE it (a heavy landing) or ZOOM into it (before the story).
 class FieldEvent final : public framework::EventOf<FieldEvent> {
   public:
     static inline const framework::EventType SHAKE = framework::eventType<FieldEvent>("shake");

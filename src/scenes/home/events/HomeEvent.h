@@ -4,9 +4,9 @@
 
 namespace scenes::home::events {
 
-// Events of the home scene. INIT asks it to load and start, FINALIZE tells that its view was removed.
-// REFRESH renews the field's enemies (sent on every return to the foreground, answered only while the
-// home scene is shown). RESET_ENEMY forgets the saved monsters, so the next visit fills a new field.
+// Events of the home field. INIT asks the home scene to load, FINALIZE says its view has been removed.
+// REFRESH renews the field's enemies; it is answered only while the home scene is shown. RESET_ENEMY
+// forgets the saved monsters, so the next visit fills a new field.
 class HomeEvent final : public framework::EventOf<HomeEvent> {
   public:
     static inline const framework::EventType INIT = framework::eventType<HomeEvent>("init");

@@ -4,8 +4,8 @@
 
 namespace scenes::home::events {
 
-// The hero's attack chain: START when a swipe sends the waiting hero on its first dash, PRETEND when a
-// touch ends while the hero waits, COMPLETE when the hero is back at its home point.
+// The hero's attack chain: START when a swipe sends the waiting hero on its first dash, PRETEND when
+// a touch ends while the hero waits, COMPLETE when the hero is back at its home point.
 class PlayerAttackEvent final : public framework::EventOf<PlayerAttackEvent> {
   public:
     static inline const framework::EventType START = framework::eventType<PlayerAttackEvent>("start");

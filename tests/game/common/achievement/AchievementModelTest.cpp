@@ -37,7 +37,7 @@ struct AchievementFixture : ::testing::Test {
         game.context->injector().mapSingleton<models::UserModel>();
         game.context->injector().mapSingleton<models::PlayerDataModel>();
         for (const auto type : {AchievementCountEvent::CAPTURE, AchievementCountEvent::MAXDAMAGE,
-                                AchievementCountEvent::GOLD}) {
+                                AchievementCountEvent::GOLD, AchievementCountEvent::FEVER}) {
             game.context->commandMap()
                 .mapEvent<common::achievement::controllers::AchievementCountCommand, AchievementCountEvent>(
                     type);
@@ -119,6 +119,52 @@ TEST_F(AchievementFixture, TheBookListRevealsSecretsAfterAnUnlockedSmallerRowAnd
     // hidden.
     EXPECT_EQ(ids, (std::vector<std::string>{"capture3", "level2", "level5", "capture10", "maxdamage50",
                                              "capture1"}));
+}
+
+TEST_F(AchievementFixture, AnUnreflectedCountWaitsForTheCheckOfAllWhichTakesGoldBeforeFever) {
+    model().setAchievementData(
+        {{"fever", {row("fever", 1)}}, {"gold", {row("gold", 10)}}, {"maxdamage", {row("maxdamage", 50)}}});
+    std::vector<std::string> unlockedAtEachUnlock;
+    game.context->bus().addListener(AchievementEvent::UNLOCK, [&](const auto&) {
+        std::string unlocked;
+        for (const char* id : {"gold10", "fever1", "maxdamage50"})
+            if (model().getAchievementById(id)->unlock)
+                unlocked += std::string(unlocked.empty() ? "" : " ") + id;
+        unlockedAtEachUnlock.push_back(unlocked);
+    });
+    for (const auto& [type, value] : {std::pair{AchievementCountEvent::GOLD, 10},
+                                      {AchievementCountEvent::FEVER, 1},
+                                      {AchievementCountEvent::MAXDAMAGE, 60}}) {
+        game.dispatch(AchievementCountEvent(type, value, false));
+    }
+    EXPECT_EQ(unlocks, 0) << "a count that is not reflected only changes the counter";
+    EXPECT_EQ(model().getCurrentValue("gold"), 10);
+    EXPECT_EQ(model().getCurrentValue("maxdamage"), 60);
+
+    model().checkAchievementAll();
+    EXPECT_EQ(unlockedAtEachUnlock,
+              (std::vector<std::string>{"gold10", "gold10 fever1", "gold10 fever1 maxdamage50"}));
+}
+
+TEST(AchievementBookList, ASecretRowIsRevealedOnlyRightAfterAnUnlockedRowOfASmallerValue) {
+    struct Case {
+        int previousValue, counter, secretValue;
+        bool shown;
+    };
+    // The last capture row is the row before the first enemybook row in the book's order.
+    for (const Case& c :
+         {Case{5, 5, 6, true}, Case{5, 5, 5, false}, Case{5, 5, 4, false}, Case{5, 4, 6, false}}) {
+        testing_support::TestContext game;
+        game.stores.store("achievement").data() = {{"capture", c.counter}};
+        game.context->injector().mapSingleton<AchievementModel>();
+        auto& model = game.get<AchievementModel>();
+        model.setAchievementData({{"capture", {row("capture", c.previousValue)}},
+                                  {"enemybook", {row("enemybook", c.secretValue, "gold", 100, 1)}}});
+        bool shown = false;
+        for (const auto* listed : model.achievementList()) shown = shown || listed->type == "enemybook";
+        EXPECT_EQ(shown, c.shown) << "after capture" << c.previousValue << " at " << c.counter << ", secret "
+                                  << c.secretValue;
+    }
 }
 
 }  // namespace

@@ -50,7 +50,7 @@ TEST(TitleRoad, FromTheStartUpScreenThroughTheTitleToTheFirstScene) {
     tap();
     game.frames(40);
     EXPECT_TRUE(logged("INFO: saved state loaded; first scene prologue"));
-    EXPECT_TRUE(logged("ERROR: scene change: there is no scene \"prologue\""));
+    EXPECT_FALSE(logged("ERROR: scene change: there is no scene \"prologue\""));
 }
 
 }  // namespace
