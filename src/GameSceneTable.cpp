@@ -3,6 +3,12 @@
 #include "core/scene/SceneConst.h"
 #include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/views/CageView.h"
+#include "scenes/ending/events/EndingEvent.h"
+#include "scenes/ending/views/EndingView.h"
+#include "scenes/epilogue/events/EpilogueEvent.h"
+#include "scenes/epilogue/views/EpilogueView.h"
+#include "scenes/interlude/events/InterludeEvent.h"
+#include "scenes/interlude/views/InterludeView.h"
 #include "scenes/opening/events/OpeningEvent.h"
 #include "scenes/opening/views/OpeningView.h"
 #include "scenes/prologue/events/PrologueEvent.h"
@@ -22,4 +28,10 @@ GameSceneTable::GameSceneTable()
                SceneConst::PROLOGUE),
            sceneRow<scenes::opening::events::OpeningEvent, scenes::opening::views::OpeningView>(
                SceneConst::OPENING),
+           sceneRow<scenes::interlude::events::InterludeEvent, scenes::interlude::views::InterludeView>(
+               SceneConst::INTERLUDE),
+           sceneRow<scenes::ending::events::EndingEvent, scenes::ending::views::EndingView>(
+               SceneConst::ENDING),
+           sceneRow<scenes::epilogue::events::EpilogueEvent, scenes::epilogue::views::EpilogueView>(
+               SceneConst::EPILOGUE),
            sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE)}) {}

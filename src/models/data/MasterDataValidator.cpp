@@ -54,13 +54,21 @@ class Checker {
     void fault(const char* table, int row, const std::string& key, const char* field, std::string message) {
         _faults.add(table, row, key, field, std::move(message));
     }
+    // An infinite real (1e300 read as a float, say) would pass every bound above it.
+    bool finite(const char* table, int row, const std::string& key, const char* field, double value) {
+        if (!std::isinf(value)) return true;
+        fault(table, row, key, field, "must be a finite number, not " + number(value));
+        return false;
+    }
     void atLeast(const char* table, int row, const std::string& key, const char* field, double value,
                  double low) {
+        if (!finite(table, row, key, field, value)) return;
         if (!(value >= low))
             fault(table, row, key, field, "must be at least " + number(low) + ", not " + number(value));
     }
     void within(const char* table, int row, const std::string& key, const char* field, double value,
                 double low, double high) {
+        if (!finite(table, row, key, field, value)) return;
         if (!(value >= low && value <= high))
             fault(table, row, key, field,
                   "must be from " + number(low) + " to " + number(high) + ", not " + number(value));
@@ -102,6 +110,7 @@ class Checker {
             atLeast(t, i, m.id, "gold", m.gold, 0);
             atLeast(t, i, m.id, "need_level", m.needLevel, 1);
             atLeast(t, i, m.id, "book", m.book, 0);
+            finite(t, i, m.id, "foot_x", m.foot.x);
             atLeast(t, i, m.id, "foot_y", m.foot.y, 1);
             within(t, i, m.id, "center_x", m.center.x, 0, 2 * m.foot.x);
             within(t, i, m.id, "center_y", m.center.y, 0, m.foot.y);

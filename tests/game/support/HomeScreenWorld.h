@@ -15,10 +15,12 @@
 #include "events/GameLoopEvent.h"
 #include "game/support/ShellWorld.h"
 #include "game/support/TestPaths.h"
+#include "models/AreaDataModel.h"
 #include "models/FieldDataModel.h"
 #include "models/PlayerDataModel.h"
 #include "models/SettingDataModel.h"
 #include "models/UserModel.h"
+#include "platform/display/SliceImage.h"
 #include "platform/loader/SystemLoader.h"
 #include "scenes/home/models/HomeModel.h"
 #include "scenes/home/views/HomeView.h"
@@ -48,6 +50,10 @@ class HomeScreenWorld {
         get<models::FieldDataModel>().setDataList(
             {{"10100", "stage_10100", "はじまりの草原", "bgm003_field", 1, 0, 0, 0},
              {"10200", "stage_10100", "ふかい森", "bgm004_field", 1, 0, 0, 0}});
+        models::data::AreaData gate;
+        gate.id = "area1";
+        gate.coolTime = 2 * 3600;
+        get<models::AreaDataModel>().setDataList({gate});
         scenes::home::views::mapHomeViews(shell.context->mediatorMap());
     }
     ~HomeScreenWorld() {
@@ -80,6 +86,20 @@ class HomeScreenWorld {
     void leave() {
         if (home) home->removeFromParent();
         home.reset();
+        shell.context->flushRemoved();
+    }
+
+    // The name of the region of `atlas` that an image shows, among `names`; empty when none.
+    static std::string faceOf(const platform::SliceImage& image, const std::vector<std::string>& names,
+                              const std::string& atlas = "home") {
+        for (const auto& name : names) {
+            const platform::Rect region = core::texture::TextureFactory::getInstance(atlas).getRegion(name);
+            if (region.x == image.region().x && region.y == image.region().y) return name;
+        }
+        return {};
+    }
+    void tap(const platform::DisplayObject& object) {
+        shell.tap(ShellWorld::centreOf(object));
         shell.context->flushRemoved();
     }
 

@@ -17,7 +17,7 @@ namespace scenes::home::views {
 // The banner that names the field: a plate across the lower half of the field with the name on it.
 class FieldNameView final : public core::BaseView {
   public:
-    static constexpr float CENTRE_X = 320, CENTRE_Y = 620;
+    static constexpr float CENTRE_X = 320, CENTRE_Y = 540;
 
     explicit FieldNameView(const ::models::data::FieldData& field);
 

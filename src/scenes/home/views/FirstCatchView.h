@@ -19,7 +19,7 @@ namespace scenes::home::views {
 // monster itself, in a container that waits just off the right edge of the screen.
 class FirstCatchView final : public core::BaseView {
   public:
-    static constexpr float OFF_SCREEN_X = 640, SHOWN_X = 222, Y = 560;
+    static constexpr float OFF_SCREEN_X = 640, SHOWN_X = 222, Y = 600;
     static inline const std::string HEADING = "新しいモンスター捕獲！";
 
     explicit FirstCatchView(const ::models::data::MonsterData& data);

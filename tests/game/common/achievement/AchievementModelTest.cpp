@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "Logger.h"
 #include "common/achievement/controllers/AchievementCountCommand.h"
 #include "common/achievement/events/AchievementCountEvent.h"
 #include "common/achievement/events/AchievementEvent.h"
@@ -95,6 +98,51 @@ TEST_F(AchievementFixture, MaxDamageKeepsTheLargestAndLevelStartsAtOne) {
     game.dispatch(
         AchievementCountEvent(AchievementCountEvent::GOLD, std::numeric_limits<std::int64_t>::max()));
     EXPECT_EQ(model().getCurrentValue("gold"), std::numeric_limits<std::int32_t>::max());
+}
+
+TEST(AchievementStore, StoredCountersAreHeldToTheirRangeAndOnlyATrueRewardIsAClaim) {
+    struct Case {
+        const char* name;
+        nlohmann::json stored;
+        std::int32_t value;
+        bool warned;
+    };
+    constexpr auto MAX = std::numeric_limits<std::int32_t>::max();
+    const std::vector<Case> cases = {
+        {"2^64 - 1", std::numeric_limits<std::uint64_t>::max(), MAX, false},
+        {"2^63", std::uint64_t{1} << 63, MAX, false},
+        {"beyond 32 bits", std::int64_t{1} << 40, MAX, false},
+        {"negative", -5, 0, false},
+        {"the lowest int64", std::numeric_limits<std::int64_t>::min(), 0, false},
+        {"a whole real", 12.0, 12, false},
+        {"a text", "12", 0, true},
+        {"a fraction", 2.5, 0, true},
+    };
+    for (const auto& c : cases) {
+        Logger::clearLogs();
+        testing_support::TestContext game;
+        game.stores.store("achievement").data() = {
+            {"capture", c.stored},
+            {"level", c.stored},
+            {"reward", {{"capture1", true}, {"capture3", false}, {"capture10", 1}, {"level2", "yes"}}}};
+        game.context->injector().mapSingleton<AchievementModel>();
+        auto& model = game.get<AchievementModel>();
+        EXPECT_EQ(model.getCurrentValue("capture"), c.value) << c.name;
+        EXPECT_EQ(model.getCurrentValue("level"), std::max(c.value, 1)) << c.name;
+        const auto& logs = Logger::logs();
+        EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                                [](const std::string& line) {
+                                    return line.starts_with("WARNING: stored value achievement.capture ");
+                                }),
+                  c.warned ? 1 : 0)
+            << c.name;
+        EXPECT_FALSE(model.checkExistsRewardById("capture1")) << c.name;
+        for (const char* unclaimed : {"capture3", "capture10", "level2"})
+            EXPECT_TRUE(model.checkExistsRewardById(unclaimed)) << c.name << " " << unclaimed;
+        model.saveData();
+        EXPECT_EQ(game.stores.store("achievement").data()["reward"], (nlohmann::json{{"capture1", true}}))
+            << c.name;
+    }
 }
 
 TEST_F(AchievementFixture, ClaimPaysNotifiesAndSavesAndRefusesAMeatOverflow) {

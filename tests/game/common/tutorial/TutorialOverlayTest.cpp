@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "Logger.h"
 #include "common/tutorial/controllers/TutorialCommand.h"
 #include "common/tutorial/events/TutorialDisplayEvent.h"
 #include "common/tutorial/events/TutorialEvent.h"
@@ -70,6 +72,10 @@ struct OverlayFixture : ::testing::Test {
             TutorialData::make("u_002", "", "se:se01_get:500", "next", "u_003"),
             TutorialData::make("u_003", "mint_00", "", "next", "u_004"),
             TutorialData::make("u_004", "chara_106_00", "", "complete", "u_done"),
+            TutorialData::make("w_001", "chara_101_09", "a", "next", "w_002"),
+            TutorialData::make("w_002", "chara_101_09", "b", "next", "w_003"),
+            TutorialData::make("w_003", "chara_101_08", "c", "next", "w_004"),
+            TutorialData::make("w_004", "chara_101_09", "d", "complete", "w_done"),
         });
         game.get<TutorialModel>().restoreData();
         game.context->bus().addListener(TutorialResponseEvent::START, [this](const framework::Event& e) {
@@ -147,6 +153,20 @@ TEST_F(OverlayFixture, TypesOneUnitPerTickATapCompletesAndTheNextTapAdvances) {
     EXPECT_EQ(heard, (std::vector<std::string>{"complete t_001"}));
     EXPECT_TRUE(game.get<TutorialModel>().checkComplete("t_done"));
     EXPECT_FALSE(overlay->isOnStage());
+}
+
+TEST_F(OverlayFixture, AFaceTheAtlasLacksIsLoggedOnceAndTheScriptGoesOn) {
+    Logger::clearLogs();
+    game.dispatch(TutorialEvent(TutorialEvent::START, "w_001"));
+    for (int line = 0; line < 4; ++line) {
+        game.tick(1);
+        tap();
+        tap();
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"complete w_001"}));
+    const auto& logs = Logger::logs();
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "ERROR: figure not found - chara_101_09"), 1);
+    EXPECT_EQ(std::count(logs.begin(), logs.end(), "ERROR: figure not found - chara_101_08"), 1);
 }
 
 TEST_F(OverlayFixture, HideLetsTouchesThroughAndSkipRemovesWithoutCompleting) {
