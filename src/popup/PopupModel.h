@@ -34,11 +34,19 @@ class PopupModel : public core::BaseModel {
             dispatch(IndicatorEvent(IndicatorEvent::COMPLETE));
         });
     }
+    // Closing while the atlases still load cancels the opening: no window appears later that nothing
+    // could close.
     void closePopup() {
+        const bool loading = !_view && !_target.expired();
+        _target.reset();
+        if (loading) {
+            using common::indicator::events::IndicatorEvent;
+            dispatch(IndicatorEvent(IndicatorEvent::COMPLETE));
+            return;
+        }
         if (!_view) return;
         auto closing = std::move(_view);
         closing->removeFromParent();
-        _target.reset();
     }
     // The open window, or none.
     const std::shared_ptr<View>& view() const { return _view; }

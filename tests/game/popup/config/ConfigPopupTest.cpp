@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Settings.h"
+#include "common/indicator/models/IndicatorModel.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "core/notification/models/LocalNotificationModel.h"
 #include "core/sound/events/SoundPlayEvent.h"
@@ -130,6 +131,18 @@ TEST_F(ConfigFixture, OpensOverEverythingOnceLoadedAndClosingUnwiresItAndWritesT
 
     // Loaded once, the window opens at once.
     world.dispatch(ConfigEvent(ConfigEvent::OPEN));
+    EXPECT_NE(view(), nullptr);
+}
+
+TEST_F(ConfigFixture, ClosingWhileTheAtlasLoadsCancelsTheOpening) {
+    start();
+    world.dispatch(ConfigEvent(ConfigEvent::OPEN));
+    world.dispatch(ConfigEvent(ConfigEvent::CLOSE));
+    world.assets.settle();
+    world.frames(1);
+    EXPECT_EQ(view(), nullptr);
+    EXPECT_FALSE(world.get<common::indicator::models::IndicatorModel>().isShown());
+    open();
     EXPECT_NE(view(), nullptr);
 }
 
