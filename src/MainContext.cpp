@@ -75,6 +75,12 @@
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "popup/config/controllers/ConfigCommand.h"
+#include "popup/config/events/ConfigEvent.h"
+#include "popup/config/models/ConfigModel.h"
+#include "popup/gate/controllers/GateCommand.h"
+#include "popup/gate/events/GateEvent.h"
+#include "popup/gate/models/GateModel.h"
 #include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
@@ -104,6 +110,11 @@
 #include "scenes/prologue/events/PrologueEvent.h"
 #include "scenes/prologue/models/PrologueMessageModel.h"
 #include "scenes/prologue/models/PrologueModel.h"
+#include "scenes/story/controllers/StoryCommand.h"
+#include "scenes/story/controllers/StorySelectCommand.h"
+#include "scenes/story/events/StoryEvent.h"
+#include "scenes/story/events/StorySelectEvent.h"
+#include "scenes/story/models/StoryModel.h"
 #include "scenes/title/controllers/TitleCommand.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/models/TitleModel.h"
@@ -276,10 +287,29 @@ void MainContext::setupSceneMapping() {
             scenes::epilogue::events::EpilogueEvent::INIT);
     commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
         scenes::cage::events::CageEvent::INIT);
+    setupStoryMapping();
 }
 
-// The OPEN command of every popup.
-void MainContext::setupPopupMapping() {}
+void MainContext::setupStoryMapping() {
+    using scenes::story::events::StorySelectEvent;
+    injector().mapSingleton<scenes::story::models::StoryModel>();
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::SELECT);
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::UNLOCK);
+    commandMap().mapEvent<scenes::story::controllers::StoryCommand, scenes::story::events::StoryEvent>(
+        scenes::story::events::StoryEvent::INIT);
+}
+
+// The models of the popups and the OPEN command of every popup.
+void MainContext::setupPopupMapping() {
+    using popup::config::events::ConfigEvent;
+    using popup::gate::events::GateEvent;
+    injector().mapSingleton<popup::gate::models::GateModel>();
+    injector().mapSingleton<popup::config::models::ConfigModel>();
+    commandMap().mapEvent<popup::gate::controllers::GateCommand, GateEvent>(GateEvent::OPEN);
+    commandMap().mapEvent<popup::config::controllers::ConfigCommand, ConfigEvent>(ConfigEvent::OPEN);
+}
 
 void MainContext::setupBookMapping() {
     using popup::book::events::BookRegisterEvent;
