@@ -15,7 +15,7 @@ constexpr float LABEL_WIDTH = 100;
 constexpr float TOUCH_ALPHA = 0.01f;
 
 std::string barRegion(int n) {
-    char name[16];
+    char name[32];  // room for any int, as the sanitizer build's warning asks
     std::snprintf(name, sizeof name, "gauge_bar_%02d", n);
     return name;
 }
