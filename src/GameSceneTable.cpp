@@ -3,6 +3,8 @@
 #include "core/scene/SceneConst.h"
 #include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/views/CageView.h"
+#include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/views/HomeView.h"
 #include "scenes/opening/events/OpeningEvent.h"
 #include "scenes/opening/views/OpeningView.h"
 #include "scenes/prologue/events/PrologueEvent.h"
@@ -22,4 +24,5 @@ GameSceneTable::GameSceneTable()
                SceneConst::PROLOGUE),
            sceneRow<scenes::opening::events::OpeningEvent, scenes::opening::views::OpeningView>(
                SceneConst::OPENING),
+           sceneRow<scenes::home::events::HomeEvent, scenes::home::views::HomeView>(SceneConst::HOME),
            sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE)}) {}

@@ -85,7 +85,15 @@
 #include "scenes/cage/models/CageModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/models/BootyModel.h"
+#include "scenes/home/models/BossModel.h"
+#include "scenes/home/models/EffectModel.h"
+#include "scenes/home/models/EnemyLocationModel.h"
+#include "scenes/home/models/EnemyModel.h"
+#include "scenes/home/models/HomeCageModel.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/home/models/MeatModel.h"
+#include "scenes/home/models/PlayerModel.h"
 #include "scenes/opening/controllers/OpeningCommand.h"
 #include "scenes/opening/models/OpeningModel.h"
 #include "scenes/prologue/controllers/PrologueCommand.h"
@@ -234,12 +242,14 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageModel>();
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
-    injector().mapSingleton<scenes::home::models::HomeModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
     injector().mapSingleton<scenes::opening::models::OpeningModel>();
-    commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
-        scenes::home::events::HomeEvent::RESET_ENEMY);
+    setupHomeModelMapping();
+    using scenes::home::events::HomeEvent;
+    for (const auto type : {HomeEvent::INIT, HomeEvent::RESET_ENEMY}) {
+        commandMap().mapEvent<scenes::home::controllers::HomeCommand, HomeEvent>(type);
+    }
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
     commandMap()
@@ -250,6 +260,20 @@ void MainContext::setupSceneMapping() {
             scenes::opening::events::OpeningEvent::INIT);
     commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
         scenes::cage::events::CageEvent::INIT);
+}
+
+// The home field's facade and the models of its kinds of field objects.
+void MainContext::setupHomeModelMapping() {
+    namespace home = scenes::home::models;
+    injector().mapSingleton<home::HomeModel>();
+    injector().mapSingleton<home::PlayerModel>();
+    injector().mapSingleton<home::EnemyModel>();
+    injector().mapSingleton<home::EnemyLocationModel>();
+    injector().mapSingleton<home::BootyModel>();
+    injector().mapSingleton<home::MeatModel>();
+    injector().mapSingleton<home::BossModel>();
+    injector().mapSingleton<home::HomeCageModel>();
+    injector().mapSingleton<home::EffectModel>();
 }
 
 // The OPEN command of every popup.

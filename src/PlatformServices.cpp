@@ -54,7 +54,9 @@ PlatformServices::PlatformServices(platform::Application& application, const std
               screen->present(secondsLeft);
           })),
       _display(std::make_shared<platform::ApplicationDisplayControl>(application)),
-      _random(std::make_shared<platform::Random>(makeSeed(application.options()))) {}
+      _random(std::make_shared<platform::Random>(makeSeed(application.options()))),
+      // Seeded from the same seed, so a fixed seed fixes the looks too, on a stream of its own.
+      _cosmeticRandom(std::make_shared<platform::CosmeticRandom>(~makeSeed(application.options()))) {}
 
 PlatformServices::~PlatformServices() = default;
 
@@ -70,5 +72,6 @@ void PlatformServices::mapInto(framework::Injector& injector) {
     injector.mapValue<platform::PushNotifications>(_push);
     injector.mapValue<platform::DisplayControl>(_display);
     injector.mapValue<platform::RandomSource>(_random);
+    injector.mapValue<platform::CosmeticRandom>(_cosmeticRandom);
     injector.mapValue<platform::BrowserLauncher>(borrowed(_application.browser()));
 }
