@@ -75,6 +75,12 @@
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "popup/config/controllers/ConfigCommand.h"
+#include "popup/config/events/ConfigEvent.h"
+#include "popup/config/models/ConfigModel.h"
+#include "popup/gate/controllers/GateCommand.h"
+#include "popup/gate/events/GateEvent.h"
+#include "popup/gate/models/GateModel.h"
 #include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
@@ -83,6 +89,11 @@
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
 #include "scenes/cage/models/CageModel.h"
+#include "scenes/ending/controllers/EndingCommand.h"
+#include "scenes/ending/models/EndingModel.h"
+#include "scenes/epilogue/controllers/EpilogueCommand.h"
+#include "scenes/epilogue/models/EpilogueMessageModel.h"
+#include "scenes/epilogue/models/EpilogueModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/BootyModel.h"
@@ -94,11 +105,19 @@
 #include "scenes/home/models/HomeModel.h"
 #include "scenes/home/models/MeatModel.h"
 #include "scenes/home/models/PlayerModel.h"
+#include "scenes/interlude/controllers/InterludeCommand.h"
+#include "scenes/interlude/models/InterludeMessageModel.h"
+#include "scenes/interlude/models/InterludeModel.h"
 #include "scenes/opening/controllers/OpeningCommand.h"
 #include "scenes/opening/models/OpeningModel.h"
 #include "scenes/prologue/controllers/PrologueCommand.h"
 #include "scenes/prologue/models/PrologueMessageModel.h"
 #include "scenes/prologue/models/PrologueModel.h"
+#include "scenes/story/controllers/StoryCommand.h"
+#include "scenes/story/controllers/StorySelectCommand.h"
+#include "scenes/story/events/StoryEvent.h"
+#include "scenes/story/events/StorySelectEvent.h"
+#include "scenes/story/models/StoryModel.h"
 #include "scenes/title/controllers/TitleCommand.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/models/TitleModel.h"
@@ -245,6 +264,11 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
     injector().mapSingleton<scenes::opening::models::OpeningModel>();
+    injector().mapSingleton<scenes::interlude::models::InterludeModel>();
+    injector().mapSingleton<scenes::interlude::models::InterludeMessageModel>();
+    injector().mapSingleton<scenes::ending::models::EndingModel>();
+    injector().mapSingleton<scenes::epilogue::models::EpilogueModel>();
+    injector().mapSingleton<scenes::epilogue::models::EpilogueMessageModel>();
     setupHomeModelMapping();
     using scenes::home::events::HomeEvent;
     for (const auto type : {HomeEvent::INIT, HomeEvent::RESET_ENEMY}) {
@@ -258,8 +282,28 @@ void MainContext::setupSceneMapping() {
     commandMap()
         .mapEvent<scenes::opening::controllers::OpeningCommand, scenes::opening::events::OpeningEvent>(
             scenes::opening::events::OpeningEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::interlude::controllers::InterludeCommand,
+                  scenes::interlude::events::InterludeEvent>(scenes::interlude::events::InterludeEvent::INIT);
+    commandMap().mapEvent<scenes::ending::controllers::EndingCommand, scenes::ending::events::EndingEvent>(
+        scenes::ending::events::EndingEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::epilogue::controllers::EpilogueCommand, scenes::epilogue::events::EpilogueEvent>(
+            scenes::epilogue::events::EpilogueEvent::INIT);
     commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
         scenes::cage::events::CageEvent::INIT);
+    setupStoryMapping();
+}
+
+void MainContext::setupStoryMapping() {
+    using scenes::story::events::StorySelectEvent;
+    injector().mapSingleton<scenes::story::models::StoryModel>();
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::SELECT);
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::UNLOCK);
+    commandMap().mapEvent<scenes::story::controllers::StoryCommand, scenes::story::events::StoryEvent>(
+        scenes::story::events::StoryEvent::INIT);
 }
 
 // The home field's facade and the models of its kinds of field objects.
@@ -276,8 +320,15 @@ void MainContext::setupHomeModelMapping() {
     injector().mapSingleton<home::EffectModel>();
 }
 
-// The OPEN command of every popup.
-void MainContext::setupPopupMapping() {}
+// The models of the popups and the OPEN command of every popup.
+void MainContext::setupPopupMapping() {
+    using popup::config::events::ConfigEvent;
+    using popup::gate::events::GateEvent;
+    injector().mapSingleton<popup::gate::models::GateModel>();
+    injector().mapSingleton<popup::config::models::ConfigModel>();
+    commandMap().mapEvent<popup::gate::controllers::GateCommand, GateEvent>(GateEvent::OPEN);
+    commandMap().mapEvent<popup::config::controllers::ConfigCommand, ConfigEvent>(ConfigEvent::OPEN);
+}
 
 void MainContext::setupBookMapping() {
     using popup::book::events::BookRegisterEvent;

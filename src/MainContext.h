@@ -22,6 +22,7 @@ class MainContext : public framework::Context {
     void setupNotificationMapping();
     void setupSceneMapping();
     void setupHomeModelMapping();
+    void setupStoryMapping();
     void setupPopupMapping();
     void setupBookMapping();
     void setupDataModelMapping();

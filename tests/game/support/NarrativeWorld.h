@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Logger.h"
+#include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
 #include "common/tutorial/views/TutorialView.h"
 #include "core/scene/events/SceneChangeEvent.h"
@@ -16,7 +17,8 @@ namespace testing_support {
 
 // The game's context standing on its title screen, ready to be sent into a narrative scene with the
 // script rows the test gives. From the change into a scene on, scene and sound requests are recorded as
-// "<kind> <name>" ("scene opening", "bgm bgm009", "se se03_action") in `sent`.
+// "<kind> <name>" ("scene opening", "bgm bgm009", "se se03_action") in `sent`, and script completions
+// as "done <id>".
 class NarrativeWorld {
   public:
     using TutorialData = models::data::TutorialData;
@@ -46,6 +48,10 @@ class NarrativeWorld {
         using core::sound::events::SoundPlayEvent;
         title.shell.context->bus().addListener(SceneChangeEvent::START, [this](const framework::Event& e) {
             sent.push_back("scene " + static_cast<const SceneChangeEvent&>(e).name());
+        });
+        using common::tutorial::events::TutorialEvent;
+        title.shell.context->bus().addListener(TutorialEvent::COMPLETE, [this](const framework::Event& e) {
+            sent.push_back("done " + static_cast<const TutorialEvent&>(e).id());
         });
         for (const auto& [type, kind] :
              {std::pair{SoundPlayEvent::BGM, "bgm"}, std::pair{SoundPlayEvent::SE, "se"}}) {
