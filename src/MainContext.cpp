@@ -90,19 +90,32 @@
 #include "scenes/cage/models/CageFieldModel.h"
 #include "scenes/cage/models/CageModel.h"
 #include "scenes/ending/controllers/EndingCommand.h"
+#include "scenes/ending/events/EndingEvent.h"
 #include "scenes/ending/models/EndingModel.h"
 #include "scenes/epilogue/controllers/EpilogueCommand.h"
+#include "scenes/epilogue/events/EpilogueEvent.h"
 #include "scenes/epilogue/models/EpilogueMessageModel.h"
 #include "scenes/epilogue/models/EpilogueModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/models/BootyModel.h"
+#include "scenes/home/models/BossModel.h"
+#include "scenes/home/models/EffectModel.h"
+#include "scenes/home/models/EnemyLocationModel.h"
+#include "scenes/home/models/EnemyModel.h"
+#include "scenes/home/models/HomeCageModel.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/home/models/MeatModel.h"
+#include "scenes/home/models/PlayerModel.h"
 #include "scenes/interlude/controllers/InterludeCommand.h"
+#include "scenes/interlude/events/InterludeEvent.h"
 #include "scenes/interlude/models/InterludeMessageModel.h"
 #include "scenes/interlude/models/InterludeModel.h"
 #include "scenes/opening/controllers/OpeningCommand.h"
+#include "scenes/opening/events/OpeningEvent.h"
 #include "scenes/opening/models/OpeningModel.h"
 #include "scenes/prologue/controllers/PrologueCommand.h"
+#include "scenes/prologue/events/PrologueEvent.h"
 #include "scenes/prologue/models/PrologueMessageModel.h"
 #include "scenes/prologue/models/PrologueModel.h"
 #include "scenes/story/controllers/StoryCommand.h"
@@ -253,7 +266,6 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageModel>();
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
-    injector().mapSingleton<scenes::home::models::HomeModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
     injector().mapSingleton<scenes::opening::models::OpeningModel>();
@@ -262,8 +274,11 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::ending::models::EndingModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueMessageModel>();
-    commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
-        scenes::home::events::HomeEvent::RESET_ENEMY);
+    setupHomeModelMapping();
+    using scenes::home::events::HomeEvent;
+    for (const auto type : {HomeEvent::INIT, HomeEvent::RESET_ENEMY}) {
+        commandMap().mapEvent<scenes::home::controllers::HomeCommand, HomeEvent>(type);
+    }
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
     commandMap()
@@ -294,6 +309,20 @@ void MainContext::setupStoryMapping() {
         StorySelectEvent::UNLOCK);
     commandMap().mapEvent<scenes::story::controllers::StoryCommand, scenes::story::events::StoryEvent>(
         scenes::story::events::StoryEvent::INIT);
+}
+
+// The home field's facade and the models of its kinds of field objects.
+void MainContext::setupHomeModelMapping() {
+    namespace home = scenes::home::models;
+    injector().mapSingleton<home::HomeModel>();
+    injector().mapSingleton<home::PlayerModel>();
+    injector().mapSingleton<home::EnemyModel>();
+    injector().mapSingleton<home::EnemyLocationModel>();
+    injector().mapSingleton<home::BootyModel>();
+    injector().mapSingleton<home::MeatModel>();
+    injector().mapSingleton<home::BossModel>();
+    injector().mapSingleton<home::HomeCageModel>();
+    injector().mapSingleton<home::EffectModel>();
 }
 
 // The models of the popups and the OPEN command of every popup.
