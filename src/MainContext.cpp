@@ -75,6 +75,14 @@
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "scenes/adventure/controllers/AdventureAreaCommand.h"
+#include "scenes/adventure/controllers/AdventureCommand.h"
+#include "scenes/adventure/events/AdventureAreaEvent.h"
+#include "scenes/adventure/events/AdventureEvent.h"
+#include "scenes/adventure/models/AdventureEffectModel.h"
+#include "scenes/adventure/models/AdventureEnemyModel.h"
+#include "scenes/adventure/models/AdventureFieldModel.h"
+#include "scenes/adventure/models/AdventureModel.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
@@ -240,6 +248,20 @@ void MainContext::setupSceneMapping() {
     commandMap()
         .mapEvent<scenes::prologue::controllers::PrologueCommand, scenes::prologue::events::PrologueEvent>(
             scenes::prologue::events::PrologueEvent::INIT);
+    setupAdventureMapping();
+}
+
+// The expedition's models, its area choice and its INIT, all kept for the whole run.
+void MainContext::setupAdventureMapping() {
+    namespace adventure = scenes::adventure;
+    injector().mapSingleton<adventure::models::AdventureModel>();
+    injector().mapSingleton<adventure::models::AdventureFieldModel>();
+    injector().mapSingleton<adventure::models::AdventureEnemyModel>();
+    injector().mapSingleton<adventure::models::AdventureEffectModel>();
+    commandMap().mapEvent<adventure::controllers::AdventureAreaCommand, adventure::events::AdventureAreaEvent>(
+        adventure::events::AdventureAreaEvent::SELECT);
+    commandMap().mapEvent<adventure::controllers::AdventureCommand, adventure::events::AdventureEvent>(
+        adventure::events::AdventureEvent::INIT);
 }
 
 // The OPEN command of every popup.
