@@ -258,8 +258,9 @@ void MainContext::setupAdventureMapping() {
     injector().mapSingleton<adventure::models::AdventureFieldModel>();
     injector().mapSingleton<adventure::models::AdventureEnemyModel>();
     injector().mapSingleton<adventure::models::AdventureEffectModel>();
-    commandMap().mapEvent<adventure::controllers::AdventureAreaCommand, adventure::events::AdventureAreaEvent>(
-        adventure::events::AdventureAreaEvent::SELECT);
+    commandMap()
+        .mapEvent<adventure::controllers::AdventureAreaCommand, adventure::events::AdventureAreaEvent>(
+            adventure::events::AdventureAreaEvent::SELECT);
     commandMap().mapEvent<adventure::controllers::AdventureCommand, adventure::events::AdventureEvent>(
         adventure::events::AdventureEvent::INIT);
 }

@@ -36,7 +36,8 @@ void AdventureCommand::execute() {
 void AdventureCommand::init() {
     commandMap().mapEvent<AdventureCommand, AdventureEvent>(AdventureEvent::FINALIZE);
     commandMap().mapEvent<AdventureEnemyCommand, AdventureEnemyEvent>(AdventureEnemyEvent::DEFEATED);
-    for (const auto type : {FirstCatchEvent::CHECK, FirstCatchEvent::CLOSE, FirstCatchEvent::SUSPEND}) commandMap().mapEvent<FirstCatchCommand, FirstCatchEvent>(type);
+    for (const auto type : {FirstCatchEvent::CHECK, FirstCatchEvent::CLOSE, FirstCatchEvent::SUSPEND})
+        commandMap().mapEvent<FirstCatchCommand, FirstCatchEvent>(type);
     mediatorMap().mapView<views::AdventureView, views::AdventureMediator>();
     mediatorMap().mapView<views::FieldView, views::FieldMediator>();
     mediatorMap().mapView<views::ResultView, views::ResultMediator>();
@@ -50,7 +51,8 @@ void AdventureCommand::finalize() {
     inject<models::AdventureModel>().dispose();
     commandMap().unmapEvent<AdventureCommand>(AdventureEvent::FINALIZE);
     commandMap().unmapEvent<AdventureEnemyCommand>(AdventureEnemyEvent::DEFEATED);
-    for (const auto type : {FirstCatchEvent::CHECK, FirstCatchEvent::CLOSE, FirstCatchEvent::SUSPEND}) commandMap().unmapEvent<FirstCatchCommand>(type);
+    for (const auto type : {FirstCatchEvent::CHECK, FirstCatchEvent::CLOSE, FirstCatchEvent::SUSPEND})
+        commandMap().unmapEvent<FirstCatchCommand>(type);
     mediatorMap().unmapView<views::AdventureView>();
     mediatorMap().unmapView<views::FieldView>();
     mediatorMap().unmapView<views::ResultView>();

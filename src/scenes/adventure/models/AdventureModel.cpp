@@ -120,7 +120,8 @@ void AdventureModel::record() {
 void AdventureModel::charge() {
     dispatch(::events::GoldEvent(::events::GoldEvent::CONSUME, _area->cost));
     using common::achievement::events::AchievementCountEvent;
-    dispatch(AchievementCountEvent(AchievementCountEvent::CAPTURE, static_cast<std::int64_t>(_monsterList.size())));
+    dispatch(AchievementCountEvent(AchievementCountEvent::CAPTURE,
+                                   static_cast<std::int64_t>(_monsterList.size())));
     dispatch(::events::CoolAdventureEvent(::events::CoolAdventureEvent::ADD, _area->coolTime));
     dispatch(::events::GameDataEvent(::events::GameDataEvent::SAVE));
     using common::tutorial::events::TutorialEvent;

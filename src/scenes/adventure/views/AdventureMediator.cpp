@@ -22,7 +22,7 @@ void AdventureMediator::onRegister() {
         return;
     }
     addContextListener<FirstCatchEvent>(FirstCatchEvent::OPEN, [this](const FirstCatchEvent& event) {
-        if (_leaving || !event.data()) return;
+        if (!event.data()) return;
         view().addChild(std::make_shared<FirstCatchView>(*event.data()));
     });
     view().addChild(std::make_shared<FieldView>(*model.area()));
@@ -36,9 +36,10 @@ void AdventureMediator::goHome() {
 }
 
 void AdventureMediator::onRemove() {
-    _leaving = true;
-    view().dispose();
+    // The queue is emptied before the banner on screen goes with the view, so that its going does not
+    // announce the next one.
     dispatch(FirstCatchEvent(FirstCatchEvent::SUSPEND));
+    view().dispose();
     dispatch(scenes::cage::events::FirstCaptureEvent(scenes::cage::events::FirstCaptureEvent::SUSPEND));
     dispatch(events::AdventureEvent(events::AdventureEvent::FINALIZE));
 }

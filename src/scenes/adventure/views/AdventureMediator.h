@@ -16,7 +16,6 @@ class AdventureMediator final : public core::BaseMediator<AdventureView> {
   private:
     void goHome();
 
-    bool _leaving = false;
     bool _refused = false;
 };
 

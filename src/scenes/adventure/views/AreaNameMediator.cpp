@@ -12,9 +12,10 @@ constexpr float RISE = 10;
 void AreaNameMediator::onRegister() {
     using namespace platform;
     auto* plate = &view();
-    const auto y = TweenProperty::of(static_cast<DisplayObject*>(plate), &DisplayObject::y, &DisplayObject::setY);
-    const auto alpha =
-        TweenProperty::of(static_cast<DisplayObject*>(plate), &DisplayObject::alpha, &DisplayObject::setAlpha);
+    const auto y =
+        TweenProperty::of(static_cast<DisplayObject*>(plate), &DisplayObject::y, &DisplayObject::setY);
+    const auto alpha = TweenProperty::of(static_cast<DisplayObject*>(plate), &DisplayObject::alpha,
+                                         &DisplayObject::setAlpha);
     _timeline = TimelineBuilder()
                     .call([plate] { plate->setY(plate->y() + RISE); })
                     .tween(Duration::seconds(0.5), {by(y, -RISE), to(alpha, 1)})

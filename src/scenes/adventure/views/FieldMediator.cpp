@@ -97,7 +97,8 @@ void FieldMediator::showResult() {
 void FieldMediator::resultShown(ResultView& result) {
     result.setTouchable(true);
     dispatch(::events::RefreshEvent(::events::RefreshEvent::GOLD));
-    dispatch(common::achievement::events::AchievementEvent(common::achievement::events::AchievementEvent::CHECK));
+    dispatch(
+        common::achievement::events::AchievementEvent(common::achievement::events::AchievementEvent::CHECK));
     dispatch(scenes::cage::events::FirstCaptureEvent(scenes::cage::events::FirstCaptureEvent::CHECK));
 }
 

@@ -65,8 +65,8 @@ FieldView::FieldView(const ::models::data::AreaData& area)
 
     const std::string distant = area.map + "_distantview";
     if (_areaAtlas.hasRegion(distant)) {
-        auto image = std::make_shared<platform::SliceImage>(_areaAtlas.texture(), _areaAtlas.getRegion(distant),
-                                                            platform::Smoothing::Nearest);
+        auto image = std::make_shared<platform::SliceImage>(
+            _areaAtlas.texture(), _areaAtlas.getRegion(distant), platform::Smoothing::Nearest);
         image->setScale(LAYER_SCALE);
         image->setY(LAYER_BOTTOM - image->height());
         _container->addChild(image);
@@ -110,8 +110,8 @@ void FieldView::addScrollingLayer(const std::string& region, float width, float 
     _layers[_layerCount++] = {image, parallax};
 }
 
-void FieldView::place(platform::SliceImage& image, const TextureFactory& atlas, const models::data::Movable& object,
-                      const std::string& anime) {
+void FieldView::place(platform::SliceImage& image, const TextureFactory& atlas,
+                      const models::data::Movable& object, const std::string& anime) {
     const bool shown = hasPicture(atlas, anime);
     image.setVisible(shown);
     if (!shown) return;
@@ -124,7 +124,8 @@ void FieldView::place(platform::SliceImage& image, const TextureFactory& atlas, 
     image.setRotation(object.rotation() * std::numbers::pi_v<float> / 180);
 }
 
-std::shared_ptr<platform::SliceImage> FieldView::makeImage(Images& images, platform::DisplayObjectContainer& layer,
+std::shared_ptr<platform::SliceImage> FieldView::makeImage(Images& images,
+                                                           platform::DisplayObjectContainer& layer,
                                                            const TextureFactory& atlas,
                                                            const models::data::Movable& object, int id,
                                                            const std::string& anime) {

@@ -30,7 +30,8 @@ const char* attributeWord(int attr) {
 }
 
 std::shared_ptr<platform::TextField> label(const std::string& text, platform::Point at, std::uint32_t color) {
-    auto field = std::make_shared<platform::TextField>(TEXT_WIDTH, TEXT_HEIGHT, text, common::util::GAME_FONT, 0, color);
+    auto field = std::make_shared<platform::TextField>(TEXT_WIDTH, TEXT_HEIGHT, text, common::util::GAME_FONT,
+                                                       0, color);
     field->setPosition(at.x, at.y);
     field->setTouchable(false);
     return field;
@@ -53,7 +54,8 @@ FirstCatchView::FirstCatchView(const ::models::data::MonsterData& data)
     const std::string picture = data.id + "_1";
     if (chara.hasRegion(picture)) {
         const platform::Rect region = chara.getRegion(picture);
-        auto image = std::make_shared<platform::SliceImage>(chara.texture(), region, platform::Smoothing::Nearest);
+        auto image =
+            std::make_shared<platform::SliceImage>(chara.texture(), region, platform::Smoothing::Nearest);
         image->setPivot(0, region.height);
         image->setScale(PICTURE_SCALE);
         image->setPosition(PICTURE_AT.x, PICTURE_AT.y);

@@ -23,6 +23,8 @@ void ResultMediator::onRegister() {
 }
 
 void ResultMediator::onRemove() {
+    // The field view may have freed the window with itself already.
+    if (view().isDisposed()) return;
     view().button().removeTouchListeners();
     view().dispose();
 }

@@ -23,7 +23,8 @@ constexpr float COUNT_HEIGHT = 30;
 constexpr float BOLD_OFFSET = 2;
 }  // namespace
 
-ResultMonsterView::ResultMonsterView(const ::models::data::MonsterData& data, int count) : _data(data), _count(count) {
+ResultMonsterView::ResultMonsterView(const ::models::data::MonsterData& data, int count)
+    : _data(data), _count(count) {
     const auto& chara = core::texture::TextureFactory::getInstance("chara");
     const std::string picture = data.id + "_1";
     if (chara.hasRegion(picture)) {
@@ -32,14 +33,14 @@ ResultMonsterView::ResultMonsterView(const ::models::data::MonsterData& data, in
         image->setPosition(PICTURE_AT.x, PICTURE_AT.y);
         addChild(image);
     }
-    _newIcon =
-        common::util::centredImage(core::texture::TextureFactory::getInstance(models::AdventureModel::ATLAS), "icon_new");
+    _newIcon = common::util::centredImage(
+        core::texture::TextureFactory::getInstance(models::AdventureModel::ATLAS), "icon_new");
     _newIcon->setPosition(NEW_AT.x, NEW_AT.y);
     _newIcon->setAlpha(0);
     addChild(_newIcon);
     for (const float shift : {0.0f, BOLD_OFFSET}) {
-        auto text = std::make_shared<platform::TextField>(COUNT_WIDTH, COUNT_HEIGHT, "x " + std::to_string(count),
-                                                          common::util::GAME_FONT);
+        auto text = std::make_shared<platform::TextField>(
+            COUNT_WIDTH, COUNT_HEIGHT, "x " + std::to_string(count), common::util::GAME_FONT);
         text->setVAlign(platform::VAlign::Center);
         text->setPosition(COUNT_AT.x + shift, COUNT_AT.y - COUNT_HEIGHT / 2);
         text->setTouchable(false);

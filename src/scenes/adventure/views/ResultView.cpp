@@ -58,7 +58,8 @@ void ResultView::updateMonster(const std::vector<const ::models::data::MonsterDa
             ++kind->second;
         }
     }
-    for (const auto& [monster, count] : kinds) _list->addItem(std::make_shared<ResultMonsterView>(*monster, count));
+    for (const auto& [monster, count] : kinds)
+        _list->addItem(std::make_shared<ResultMonsterView>(*monster, count));
 }
 
 void ResultView::onDispose() {
