@@ -4,10 +4,17 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
 #include "events/GameDataEvent.h"
+#include "game/support/TestPaths.h"
 #include "game/support/TitleWorld.h"
 #include "models/AreaDataModel.h"
 #include "models/AreaMonsterDataModel.h"
+#include "models/MasterDataLoader.h"
 #include "models/MonsterDataModel.h"
 #include "models/UserModel.h"
 #include "scenes/adventure/events/AdventureAreaEvent.h"
@@ -36,14 +43,29 @@ class ExpeditionWorld {
     static constexpr int COST = 300;
     static constexpr int COOL_TIME = 600;
 
-    explicit ExpeditionWorld(std::uint64_t seed = 1) {
+    // With the built atlases, font and shipped master data instead of the stand-ins, for pictures a
+    // person looks at.
+    struct BuiltAssets {};
+
+    explicit ExpeditionWorld(std::uint64_t seed = 1) : ExpeditionWorld(seed, false) {}
+    ExpeditionWorld(BuiltAssets, std::uint64_t seed) : ExpeditionWorld(seed, true) {}
+
+    ExpeditionWorld(std::uint64_t seed, bool builtAssets) {
         shell.random = platform::Random(seed);
-        addAtlases();
+        if (builtAssets) {
+            addBuiltAssets();
+        } else {
+            addAtlases();
+        }
         title.showTitle();
         // The home scene has loaded the characters before any expedition.
         core::texture::TextureFactory::getInstance("chara").init([] {}, [] {});
         frames(1);
-        fillMasterData();
+        if (builtAssets) {
+            loadShippedMasterData();
+        } else {
+            fillMasterData();
+        }
         get<models::UserModel>().completeLoadData();
         get<models::UserModel>().addGold(GOLD, false);
         listen();
@@ -122,6 +144,26 @@ class ExpeditionWorld {
         get<models::AreaDataModel>().setDataList({area("a1", COST), area("empty", 0), area("dear", 5000)});
         get<models::AreaMonsterDataModel>().setDataList(
             {{"m1", "a1", 3}, {"m2", "a1", 1}, {"m3", "a1", 2}, {"m1", "empty", 0}});
+    }
+    void addBuiltAssets() {
+        const std::filesystem::path root = testAssetDir();
+        for (const char* file : {"common.atf", "common.xml", "chara.atf", "chara.xml", "adventure.atf",
+                                 "adventure.xml", "adventure_area01.atf", "adventure_area01.xml",
+                                 "fonts/DotGothic24.png", "fonts/DotGothic24.fnt"}) {
+            std::ifstream in(root / file, std::ios::binary);
+            shell.assets.loader.set(file, std::string(std::istreambuf_iterator<char>(in), {}));
+        }
+    }
+    void loadShippedMasterData() {
+        std::ifstream in(std::filesystem::path(testAssetDir()) / "data/master.json");
+        auto result = models::MasterDataLoader::read(std::string(std::istreambuf_iterator<char>(in), {}));
+        if (!result.ok()) throw std::runtime_error(result.report());
+        models::MasterDataLoader::commit(
+            *result.document, {get<models::SettingDataModel>(), get<models::MonsterDataModel>(),
+                               get<models::MonsterCommentDataModel>(), get<models::PlayerDataModel>(),
+                               get<models::PlayerMessageDataModel>(), get<models::FieldDataModel>(),
+                               get<models::AreaDataModel>(), get<models::AreaMonsterDataModel>(),
+                               get<models::StoryDataModel>(), get<models::TutorialDataModel>()});
     }
     void addAtlases() {
         using Region = FakeAssets::Region;
