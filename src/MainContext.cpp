@@ -75,6 +75,12 @@
 #include "popup/book/controllers/BookRegisterCommand.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "popup/config/controllers/ConfigCommand.h"
+#include "popup/config/events/ConfigEvent.h"
+#include "popup/config/models/ConfigModel.h"
+#include "popup/gate/controllers/GateCommand.h"
+#include "popup/gate/events/GateEvent.h"
+#include "popup/gate/models/GateModel.h"
 #include "scenes/adventure/controllers/AdventureAreaCommand.h"
 #include "scenes/adventure/controllers/AdventureCommand.h"
 #include "scenes/adventure/events/AdventureAreaEvent.h"
@@ -83,15 +89,27 @@
 #include "scenes/adventure/models/AdventureEnemyModel.h"
 #include "scenes/adventure/models/AdventureFieldModel.h"
 #include "scenes/adventure/models/AdventureModel.h"
+#include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
+#include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
 #include "scenes/cage/events/FirstCaptureEvent.h"
 #include "scenes/cage/models/CageFieldModel.h"
 #include "scenes/cage/models/CageModel.h"
+#include "scenes/ending/controllers/EndingCommand.h"
+#include "scenes/ending/models/EndingModel.h"
+#include "scenes/epilogue/controllers/EpilogueCommand.h"
+#include "scenes/epilogue/models/EpilogueMessageModel.h"
+#include "scenes/epilogue/models/EpilogueModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/interlude/controllers/InterludeCommand.h"
+#include "scenes/interlude/models/InterludeMessageModel.h"
+#include "scenes/interlude/models/InterludeModel.h"
+#include "scenes/opening/controllers/OpeningCommand.h"
+#include "scenes/opening/models/OpeningModel.h"
 #include "scenes/prologue/controllers/PrologueCommand.h"
 #include "scenes/prologue/models/PrologueMessageModel.h"
 #include "scenes/prologue/models/PrologueModel.h"
@@ -241,6 +259,12 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::home::models::HomeModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
+    injector().mapSingleton<scenes::opening::models::OpeningModel>();
+    injector().mapSingleton<scenes::interlude::models::InterludeModel>();
+    injector().mapSingleton<scenes::interlude::models::InterludeMessageModel>();
+    injector().mapSingleton<scenes::ending::models::EndingModel>();
+    injector().mapSingleton<scenes::epilogue::models::EpilogueModel>();
+    injector().mapSingleton<scenes::epilogue::models::EpilogueMessageModel>();
     commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
         scenes::home::events::HomeEvent::RESET_ENEMY);
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
@@ -248,6 +272,19 @@ void MainContext::setupSceneMapping() {
     commandMap()
         .mapEvent<scenes::prologue::controllers::PrologueCommand, scenes::prologue::events::PrologueEvent>(
             scenes::prologue::events::PrologueEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::opening::controllers::OpeningCommand, scenes::opening::events::OpeningEvent>(
+            scenes::opening::events::OpeningEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::interlude::controllers::InterludeCommand,
+                  scenes::interlude::events::InterludeEvent>(scenes::interlude::events::InterludeEvent::INIT);
+    commandMap().mapEvent<scenes::ending::controllers::EndingCommand, scenes::ending::events::EndingEvent>(
+        scenes::ending::events::EndingEvent::INIT);
+    commandMap()
+        .mapEvent<scenes::epilogue::controllers::EpilogueCommand, scenes::epilogue::events::EpilogueEvent>(
+            scenes::epilogue::events::EpilogueEvent::INIT);
+    commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
+        scenes::cage::events::CageEvent::INIT);
     setupAdventureMapping();
 }
 
@@ -265,8 +302,15 @@ void MainContext::setupAdventureMapping() {
         adventure::events::AdventureEvent::INIT);
 }
 
-// The OPEN command of every popup.
-void MainContext::setupPopupMapping() {}
+// The models of the popups and the OPEN command of every popup.
+void MainContext::setupPopupMapping() {
+    using popup::config::events::ConfigEvent;
+    using popup::gate::events::GateEvent;
+    injector().mapSingleton<popup::gate::models::GateModel>();
+    injector().mapSingleton<popup::config::models::ConfigModel>();
+    commandMap().mapEvent<popup::gate::controllers::GateCommand, GateEvent>(GateEvent::OPEN);
+    commandMap().mapEvent<popup::config::controllers::ConfigCommand, ConfigEvent>(ConfigEvent::OPEN);
+}
 
 void MainContext::setupBookMapping() {
     using popup::book::events::BookRegisterEvent;

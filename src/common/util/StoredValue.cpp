@@ -1,5 +1,6 @@
 #include "common/util/StoredValue.h"
 
+#include <cmath>
 #include <limits>
 
 #include "Logger.h"
@@ -18,6 +19,13 @@ bool accepted(const nlohmann::json* value, bool rightType, const std::string& wh
     return rightType;
 }
 
+// A real without a fraction, such as 18.0, as other writers of a store may give a whole number.
+bool isWholeReal(const nlohmann::json& value) {
+    if (!value.is_number_float()) return false;
+    const double real = value.get<double>();
+    return std::isfinite(real) && real == std::trunc(real);
+}
+
 }  // namespace
 
 const nlohmann::json* StoredValue::at(const nlohmann::json& object, const std::string& key) {
@@ -27,6 +35,7 @@ const nlohmann::json* StoredValue::at(const nlohmann::json& object, const std::s
 }
 
 std::optional<std::int64_t> StoredValue::integer(const nlohmann::json* value, const std::string& what) {
+    if (value && isWholeReal(*value)) return SafeInt::truncate(value->get<double>());
     if (!accepted(value, value && value->is_number_integer(), what)) return std::nullopt;
     if (value->is_number_unsigned()) {
         const auto unsignedValue = value->get<std::uint64_t>();

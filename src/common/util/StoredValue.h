@@ -17,6 +17,7 @@ class StoredValue {
     // The value under `key` of an object, or none (nothing is logged for a missing key).
     static const nlohmann::json* at(const nlohmann::json& object, const std::string& key);
 
+    // A whole number; a real without a fraction (18.0) counts as one.
     static std::optional<std::int64_t> integer(const nlohmann::json* value, const std::string& what);
     // A time or an amount that may have been written as a real (a real is truncated).
     static std::optional<std::int64_t> number(const nlohmann::json* value, const std::string& what);

@@ -6,6 +6,7 @@
 
 #include "models/data/LineBreaks.h"
 #include "models/data/RowReader.h"
+#include "platform/loader/Json.h"
 
 namespace models::data {
 
@@ -211,13 +212,12 @@ void readAchievements(const Json& document, MasterDataDocument& result, MasterDa
 
 MasterDataDocument MasterDataParser::parse(std::string_view text, MasterDataFaults& faults) {
     MasterDataDocument result;
-    Json document;
-    try {
-        document = Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        faults.addTable("", std::string("is not valid JSON: ") + error.what());
+    auto parsed = platform::parseJson(text);
+    if (!parsed.ok()) {
+        faults.addTable("", "is not valid JSON: " + parsed.error);
         return result;
     }
+    const Json& document = parsed.value;
     if (!document.is_object()) {
         faults.addTable("", "must be a JSON object of tables");
         return result;

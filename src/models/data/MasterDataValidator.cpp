@@ -1,10 +1,12 @@
 #include "models/data/MasterDataValidator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "core/sound/EmbeddedSounds.h"
 #include "models/data/ScriptValidator.h"
 #include "models/data/UniqueKeys.h"
 
@@ -13,6 +15,8 @@ namespace models::data {
 namespace {
 
 constexpr int NEVER_DRAWN = 999;
+// Script ids carry the level in two digits ("stage07_001", "boss07_001"), so no level goes past 99.
+constexpr int LEVEL_MAX = 99;
 const std::set<std::string> CAGE_FORMS = {"cage01", "cage02", "cage03"};
 const std::set<std::string> REWARD_TYPES = {"gold", "meat"};
 
@@ -50,13 +54,21 @@ class Checker {
     void fault(const char* table, int row, const std::string& key, const char* field, std::string message) {
         _faults.add(table, row, key, field, std::move(message));
     }
+    // An infinite real (1e300 read as a float, say) would pass every bound above it.
+    bool finite(const char* table, int row, const std::string& key, const char* field, double value) {
+        if (!std::isinf(value)) return true;
+        fault(table, row, key, field, "must be a finite number, not " + number(value));
+        return false;
+    }
     void atLeast(const char* table, int row, const std::string& key, const char* field, double value,
                  double low) {
+        if (!finite(table, row, key, field, value)) return;
         if (!(value >= low))
             fault(table, row, key, field, "must be at least " + number(low) + ", not " + number(value));
     }
     void within(const char* table, int row, const std::string& key, const char* field, double value,
                 double low, double high) {
+        if (!finite(table, row, key, field, value)) return;
         if (!(value >= low && value <= high))
             fault(table, row, key, field,
                   "must be from " + number(low) + " to " + number(high) + ", not " + number(value));
@@ -98,6 +110,7 @@ class Checker {
             atLeast(t, i, m.id, "gold", m.gold, 0);
             atLeast(t, i, m.id, "need_level", m.needLevel, 1);
             atLeast(t, i, m.id, "book", m.book, 0);
+            finite(t, i, m.id, "foot_x", m.foot.x);
             atLeast(t, i, m.id, "foot_y", m.foot.y, 1);
             within(t, i, m.id, "center_x", m.center.x, 0, 2 * m.foot.x);
             within(t, i, m.id, "center_y", m.center.y, 0, m.foot.y);
@@ -132,7 +145,7 @@ class Checker {
             const std::string key = "level " + std::to_string(p.level);
             const char* t = "player";
             if (!levels.insert(p.level).second) fault(t, i, key, "level", "repeats an earlier level row");
-            within(t, i, key, "level", p.level, 1, count);
+            within(t, i, key, "level", p.level, 1, std::min(count, LEVEL_MAX));
             filled(t, i, key, "figure", p.figure);
             atLeast(t, i, key, "atk", p.atk, 0);
             atLeast(t, i, key, "exp", p.exp, 1);
@@ -161,8 +174,12 @@ class Checker {
         for (int i = 0; i < static_cast<int>(_doc.field.size()); ++i) {
             const auto& f = _doc.field[i];
             filled("field", i, f.id, "map", f.map);
-            if (f.bgm.empty() || f.bgm.front() == '_')
+            // The home field plays the part before the first "_" as its music.
+            const std::string music = f.bgm.substr(0, f.bgm.find('_'));
+            if (music.empty())
                 fault("field", i, f.id, "bgm", "must begin with a music key");
+            else if (!core::sound::EmbeddedSounds::hasKey(music))
+                fault("field", i, f.id, "bgm", "plays \"" + music + "\", which is no sound of the game");
             atLeast("field", i, f.id, "rarity1", f.rarity1, 0);
             atLeast("field", i, f.id, "rarity2", f.rarity2, 0);
             atLeast("field", i, f.id, "rarity3", f.rarity3, 0);
@@ -205,7 +222,7 @@ class Checker {
                     refers(t, i, s.id, "boss", s.boss, _monsters, "monster or cage form");
             } else {
                 refers(t, i, s.id, "boss", s.boss, _monsters, "monster");
-                atLeast(t, i, s.id, "level", s.level, 1);
+                within(t, i, s.id, "level", s.level, 1, LEVEL_MAX);
             }
             refers(t, i, s.id, "area", s.area, _areas, "area");
             refers(t, i, s.id, "opening", s.opening, _lines, "script line");

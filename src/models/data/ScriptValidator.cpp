@@ -19,7 +19,9 @@ const std::set<std::string> SOUND_EFFECTS = {
     "se06_death_boss", "se07_collect", "se08_use_item", "se09_get_boss",    "se10_fall2",
     "se11_call_03",    "se_encount",   "j01_start1",    "j03_warning_boss", "j04_clear"};
 
-const std::regex FACE("chara_10[1-6]_.+");
+// The atlas of a face is "figure" and the three digits before its last "_", so the expression after the
+// speaker holds no "_" of its own.
+const std::regex FACE("chara_10[1-6]_[^_]+");
 const std::regex SOUND_LINE("se:([^:]*)(:[0-9]+)?");
 const std::regex AREA_LINE("area:[^:]+(:[0-9]+(:[0-9]+)?)?");
 
@@ -73,8 +75,8 @@ class Checker {
         }
         if (!line.face.empty() && !std::regex_match(line.face, FACE))
             fault(row, "face",
-                  "must be chara_101 to chara_106 followed by \"_\" and an expression, not \"" + line.face +
-                      "\"");
+                  "must be chara_101 to chara_106 followed by \"_\" and an expression without \"_\", not \"" +
+                      line.face + "\"");
         checkMarker(row);
     }
 

@@ -1,6 +1,7 @@
 #include "platform/app/InputScript.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -41,8 +42,11 @@ std::optional<InputScript> InputScript::parse(std::string_view text, std::string
 }
 
 std::optional<InputScript> InputScript::load(const std::string& path, std::string* error) {
-    std::ifstream file(path);
-    if (!file) {
+    // A directory opens as a stream too, and reads as an empty script.
+    std::error_code notRegular;
+    std::ifstream file;
+    if (std::filesystem::is_regular_file(path, notRegular)) file.open(path);
+    if (!file.is_open()) {
         if (error) *error = "cannot read " + path;
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "platform/app/Options.h"
 
 #include <charconv>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <string_view>
@@ -16,11 +17,16 @@ std::optional<Int> parseInt(std::string_view text) {
     return value;
 }
 
+// The largest displays made: 8K in either orientation, a side of at most 8192 pixels.
+constexpr int MAX_SCREEN_SIDE = 8192;
+constexpr std::int64_t MAX_SCREEN_PIXELS = std::int64_t{7680} * 4320;
+
 std::optional<Options::Size> parseSize(std::string_view text) {
     auto x = text.find_first_of("xX");
     if (x == std::string_view::npos) return std::nullopt;
     auto w = parseInt<int>(text.substr(0, x)), h = parseInt<int>(text.substr(x + 1));
-    if (!w || !h || *w <= 0 || *h <= 0 || *w > 16384 || *h > 16384) return std::nullopt;
+    if (!w || !h || *w <= 0 || *h <= 0 || *w > MAX_SCREEN_SIDE || *h > MAX_SCREEN_SIDE) return std::nullopt;
+    if (std::int64_t{*w} * *h > MAX_SCREEN_PIXELS) return std::nullopt;
     return Options::Size{*w, *h};
 }
 
@@ -49,7 +55,10 @@ const std::vector<Spec>& specs() {
         {"--screen", "WxH", "device screen size in pixels (e.g. 750x1334)",
          [](Options& o, const std::string& v) -> std::string {
              o.screen = parseSize(v);
-             return o.screen ? "" : "expects WIDTHxHEIGHT with positive whole numbers, e.g. 750x1334";
+             return o.screen
+                        ? ""
+                        : "expects WIDTHxHEIGHT with positive whole numbers, e.g. 750x1334, each at most "
+                          "8192 and together no more pixels than 7680x4320";
          }},
         {"--headless", nullptr, "no window and no audio device; time advances 1/60 s per frame",
          [](Options& o, const std::string&) {

@@ -11,6 +11,18 @@ namespace {
 constexpr const char* KEY_SCHEDULED = "scheduled";
 }
 
+nlohmann::json& StandInPushNotifications::scheduled() {
+    auto& data = _schedule.data();
+    const auto found = data.find(KEY_SCHEDULED);
+    if (found != data.end() && !found->is_object()) {
+        _schedule.setAside(std::string("has \"") + KEY_SCHEDULED + "\" of type " + found->type_name() +
+                           ", not an object");
+    }
+    auto& entries = _schedule.data()[KEY_SCHEDULED];
+    if (!entries.is_object()) entries = nlohmann::json::object();
+    return entries;
+}
+
 void StandInPushNotifications::setBadgeNumber(int number) {
     log(LogLevel::Info, "notification: badge number " + std::to_string(number));
 }
@@ -23,18 +35,16 @@ void StandInPushNotifications::schedule(const Scheduled& notification) {
     log(LogLevel::Info, "notification: scheduled " + std::to_string(notification.id) + " at " +
                             std::to_string(notification.fireAtSecond) + " - " + notification.title + ": " +
                             notification.message);
-    _schedule.data()[KEY_SCHEDULED][std::to_string(notification.id)] = {{"title", notification.title},
-                                                                        {"message", notification.message},
-                                                                        {"second", notification.fireAtSecond},
-                                                                        {"repeat", notification.repeatKind}};
+    scheduled()[std::to_string(notification.id)] = {{"title", notification.title},
+                                                    {"message", notification.message},
+                                                    {"second", notification.fireAtSecond},
+                                                    {"repeat", notification.repeatKind}};
     _schedule.flush();
 }
 
 void StandInPushNotifications::cancel(int id) {
     log(LogLevel::Info, "notification: cancelled " + std::to_string(id));
-    auto& scheduled = _schedule.data()[KEY_SCHEDULED];
-    if (!scheduled.is_object()) scheduled = nlohmann::json::object();
-    scheduled.erase(std::to_string(id));
+    scheduled().erase(std::to_string(id));
     _schedule.flush();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "platform/notification/PushNotifications.h"
 
 namespace platform {
@@ -18,6 +20,9 @@ class StandInPushNotifications final : public PushNotifications {
     void cancel(int id) override;
 
   private:
+    // The store's entries by id; a store whose entries are not an object is set aside first.
+    nlohmann::json& scheduled();
+
     LocalStore& _schedule;
 };
 

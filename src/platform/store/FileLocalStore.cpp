@@ -1,16 +1,16 @@
 #include "platform/store/FileLocalStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string_view>
 
+#include "platform/loader/Json.h"
 #include "platform/log/Log.h"
 
 namespace platform {
@@ -44,6 +44,26 @@ void syncDirectory(const fs::path& directory) {
     ::close(fd);
 }
 
+// The whole of a regular file; false for a directory or anything else that cannot be read as one.
+bool readFile(const fs::path& path, std::string& text) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat info {};
+    bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    char buffer[65536];
+    while (read) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got == 0) break;
+        if (got < 0) {
+            read = errno == EINTR;
+            continue;
+        }
+        text.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(fd);
+    return read;
+}
+
 bool processIsAlive(std::string_view pidText) {
     pid_t pid = 0;
     for (char c : pidText) {
@@ -69,13 +89,12 @@ void FileLocalStore::load() {
         log(LogLevel::Warning, "local store " + name() + ": no saved data, starting empty");
         return;
     }
-    std::ifstream in(_path, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof()) return keepBadFile("cannot be read");
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
-    if (parsed.is_discarded()) return keepBadFile("is not valid JSON");
-    if (!parsed.is_object()) return keepBadFile("is not a JSON object");
-    _data = std::move(parsed);
+    std::string text;
+    if (!readFile(_path, text)) return keepBadFile("cannot be read");
+    auto parsed = parseJson(text);
+    if (!parsed.ok()) return keepBadFile("is not valid JSON (" + parsed.error + ")");
+    if (!parsed.value.is_object()) return keepBadFile("is not a JSON object");
+    _data = std::move(parsed.value);
 }
 
 void FileLocalStore::keepBadFile(const std::string& reason) {
@@ -97,6 +116,13 @@ void FileLocalStore::keepBadFile(const std::string& reason) {
     }
     log(LogLevel::Warning, "local store " + name() + ": saved data " + reason + "; kept as " +
                                kept.filename().string() + ", starting empty");
+}
+
+void FileLocalStore::setAside(const std::string& reason) {
+    _data = nlohmann::json::object();
+    std::error_code error;
+    if (fs::exists(_path, error)) return keepBadFile(reason);
+    log(LogLevel::Warning, "local store " + name() + ": data " + reason + ", starting empty");
 }
 
 bool FileLocalStore::flush() {

@@ -18,6 +18,7 @@ class FileLocalStore final : public LocalStore {
 
     bool flush() override;
     void clear() override;
+    void setAside(const std::string& reason) override;
 
     const std::filesystem::path& path() const { return _path; }
 

@@ -22,6 +22,9 @@ class LocalStore {
     virtual bool flush() = 0;
     // Empties the data and removes what was written.
     virtual void clear() = 0;
+    // For data read in a shape its user cannot take: keeps what was written aside where no flush
+    // overwrites it, logs a WARNING giving `reason`, and goes on from empty data.
+    virtual void setAside(const std::string& reason) = 0;
 
   protected:
     nlohmann::json _data = nlohmann::json::object();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/log/Log.h"
 #include "platform/store/LocalStore.h"
 
 namespace platform {
@@ -17,6 +18,10 @@ class MemoryLocalStore final : public LocalStore {
     void clear() override {
         _data = nlohmann::json::object();
         _saved = nlohmann::json::object();
+    }
+    void setAside(const std::string& reason) override {
+        log(LogLevel::Warning, "local store " + name() + ": saved data " + reason + ", starting empty");
+        _data = nlohmann::json::object();
     }
 
     // The data as of the last flush: what a file would hold.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace models::test {
 
@@ -79,6 +80,15 @@ inline nlohmann::json masterDataFixture() {
     "link": []
   }
 })");
+}
+
+// The fixture's text with one number (the first monster's hit points) too large for a double: valid JSON
+// that the JSON library cannot hold.
+inline std::string masterDataWithANumberTooLargeForADouble() {
+    std::string text = masterDataFixture().dump();
+    const std::string hp = "\"hp\":10";
+    text.replace(text.find(hp), hp.size(), "\"hp\":1e400");
+    return text;
 }
 
 }  // namespace models::test

@@ -64,6 +64,17 @@ TEST(MasterDataModels, CommitFillsEveryModelFromTheDocument) {
     EXPECT_TRUE(m.achievement.at("link").empty());
 }
 
+TEST(MasterDataModels, AnIntegerFieldCutsItsFractionTowardZero) {
+    auto document = test::masterDataFixture();
+    document["monster"][0]["hp"] = 10.9;
+    document["monster"][0]["gold"] = 5.5;
+    document["area"][0]["cost"] = -0.5;
+    LoadedModels m(document);
+    EXPECT_EQ(m.monster.getDataById("m1")->hp, 10);
+    EXPECT_EQ(m.monster.getDataById("m1")->gold, 5);
+    EXPECT_EQ(m.area.getDataById("a1")->cost, 0);
+}
+
 TEST(MasterDataModels, OnlyTheFirstCrLfOfATextBecomesLf) {
     LoadedModels m;
     EXPECT_EQ(m.monster.getDataById("m1")->message, "first\nsecond\r\nthird");

@@ -46,12 +46,28 @@ const std::vector<FaultCase> FAULTS = {
      "field rarity: must be from 1 to 4, not 5"},
     {"capture above 100", [](Json& d) { d["monster"][0]["capture"] = 150; },
      "field capture: must be from 0 to 100"},
+    {"a foot beyond the reals of a picture", [](Json& d) { d["monster"][0]["foot_x"] = 1e300; },
+     "monster row 1 (m1), field foot_x: must be a finite number, not inf"},
+    {"a foot below them", [](Json& d) { d["monster"][0]["foot_y"] = -1e300; },
+     "field foot_y: must be a finite number, not -inf"},
     {"book place taken twice", [](Json& d) { d["monster"][1]["book"] = 1; }, "takes the book place of row 1"},
     {"negative weight", [](Json& d) { d["monster_comment"][0]["appearance"] = -1; },
      "field appearance: must be at least 0"},
     {"level gap", [](Json& d) { d["player"][1]["level"] = 3; },
      "player row 2 (level 3), field level: must be from 1 to 2"},
     {"level repeated", [](Json& d) { d["player"][1]["level"] = 1; }, "repeats an earlier level row"},
+    {"level past two digits",
+     [](Json& d) {
+         for (int level = 3; level <= 100; ++level) {
+             d["player"].push_back(d["player"][1]);
+             d["player"].back()["level"] = level;
+         }
+     },
+     "player row 100 (level 100), field level: must be from 1 to 99, not 100"},
+    {"story level past two digits", [](Json& d) { d["story"][1]["level"] = 100; },
+     "story row 2 (s1), field level: must be from 1 to 99, not 100"},
+    {"field music that is no sound", [](Json& d) { d["field"][0]["bgm"] = "bgm005_tessarwind"; },
+     "field row 1 (f1), field bgm: plays \"bgm005\", which is no sound of the game"},
     {"unknown cage", [](Json& d) { d["player"][0]["cage"] = "cage9"; },
      "field cage: must be cage01, cage02 or cage03"},
     // References.
@@ -104,6 +120,8 @@ const std::vector<FaultCase> FAULTS = {
     {"face outside the speakers", [](Json& d) { line(d, "boss01_003")["face"] = "chara_107_00"; },
      "field face: must be chara_101 to chara_106"},
     {"face without expression", [](Json& d) { line(d, "boss01_003")["face"] = "chara_101"; },
+     "field face: must be chara_101 to chara_106"},
+    {"face expression holding _", [](Json& d) { line(d, "boss01_003")["face"] = "chara_104_04_b"; },
      "field face: must be chara_101 to chara_106"},
     {"display text holding se:", [](Json& d) { line(d, "stage01_002")["message"] = "the base: camp"; },
      "holds \"se:\" but is not a sound line"},
@@ -162,6 +180,10 @@ TEST(MasterDataValidator, RefusesEachFaultWithAMessageNamingIt) {
 
 TEST(MasterDataValidator, RefusesTextThatIsNoDocument) {
     EXPECT_NE(MasterDataLoader::read("{\"setting\":").report().find("document: is not valid JSON"),
+              std::string::npos);
+    EXPECT_NE(MasterDataLoader::read(test::masterDataWithANumberTooLargeForADouble())
+                  .report()
+                  .find("document: is not valid JSON"),
               std::string::npos);
     EXPECT_NE(MasterDataLoader::read("[1, 2]").report().find("document: must be a JSON object"),
               std::string::npos);

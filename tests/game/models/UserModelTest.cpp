@@ -252,8 +252,8 @@ TEST(UserModel, TheHeroineSpeaksAtMostOnceEvery20SecondsOfRunTime) {
         std::int64_t atMs;
         bool speaks;
     };
-    for (const Step& step : {Step{17'000, false}, Step{18'000, false}, Step{18'001, true}, Step{28'001, false},
-                            Step{38'001, false}, Step{38'002, true}}) {
+    for (const Step& step : {Step{17'000, false}, Step{18'000, false}, Step{18'001, true},
+                             Step{28'001, false}, Step{38'001, false}, Step{38'002, true}}) {
         w.world->game.clock.advanceMs(step.atMs - w.world->game.clock.monotonicMs());
         w.sent().clear();
         w.user().checkPlayerMessage();
@@ -385,6 +385,14 @@ TEST(UserModel, DamagedValuesLoadAsTheirDefaultsOrWithinTheirBounds) {
          0},
         // A maximum stored by an older table is kept until the next level-up.
         {"a stored maximum", {{"exp", {{"level", 2}, {"current", 10}, {"max", 250}}}}, 2, 10, 250, 0, 0},
+        {"whole numbers written as reals",
+         {{"exp", {{"level", 18.0}, {"current", 5.0}, {"max", 300.0}}}},
+         18,
+         5,
+         300,
+         0,
+         0},
+        {"a level with a fraction counts as missing", {{"exp", {{"level", 2.5}}}}, 1, 0, 100, 0, 0},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);

@@ -110,7 +110,7 @@ class TitleWorld {
     ShellWorld shell;
     std::vector<std::string> sent;
 
-  private:
+    // Calls `see` on the object and on everything below it, parents first.
     static void visit(platform::DisplayObject& object,
                       const std::function<void(platform::DisplayObject&)>& see) {
         see(object);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/TemporaryDirectory.h"
 #include "platform/advert/StandInAdvertSdk.h"
 #include "platform/notification/StandInPushNotifications.h"
 #include "platform/store/LocalStoreProvider.h"
@@ -63,6 +66,30 @@ TEST(StandInPushNotifications, KeepsTheScheduleInItsStore) {
     push.cancel(2);
     push.cancel(5);
     EXPECT_TRUE(schedule.data()["scheduled"].empty());
+}
+
+TEST(StandInPushNotifications, AScheduleFileOfTheWrongShapeIsKeptAsideAndStartedAfresh) {
+    TemporaryDirectory directory("schedule");
+    for (const char* stored : {R"({"scheduled": [1, 2]})", R"({"scheduled": "2", "other": 1})"}) {
+        std::ofstream(directory.path() / "notification_schedule.json") << stored;
+        auto stores = platform::LocalStoreProvider::inDirectory(directory.path());
+        auto& schedule = stores.store("notification_schedule");
+        platform::StandInPushNotifications push(schedule);
+        push.schedule({1, "モルヴェ", "m", 60, 0});
+        EXPECT_EQ(schedule.data(),
+                  (nlohmann::json{
+                      {"scheduled",
+                       {{"1", {{"title", "モルヴェ"}, {"message", "m"}, {"second", 60}, {"repeat", 0}}}}}}))
+            << stored;
+        int kept = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(directory.path())) {
+            if (entry.path().filename().string().starts_with("notification_schedule.json.bad-")) {
+                ++kept;
+                std::filesystem::remove(entry.path());
+            }
+        }
+        EXPECT_EQ(kept, 1) << stored;
+    }
 }
 
 }  // namespace

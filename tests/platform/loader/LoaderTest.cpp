@@ -155,4 +155,28 @@ TEST(JsonTest, SyntaxErrorsAreReportedNotThrown) {
     EXPECT_TRUE(broken.value.is_null());
 }
 
+std::string nested(int depth, const std::string& inside = "0") {
+    return std::string(static_cast<std::size_t>(depth), '[') + inside +
+           std::string(static_cast<std::size_t>(depth), ']');
+}
+
+TEST(JsonTest, ValidTextTheGameCannotHoldIsRefusedNotThrown) {
+    const std::vector<std::pair<const char*, std::string>> refused = {
+        {"a number too large for a double", R"({"hp": 1e400})"},
+        {"a negative one", "[-1e999]"},
+        {"nesting one level too deep", nested(MAX_JSON_DEPTH + 1)},
+        {"nesting far too deep", R"({"a": )" + nested(70'000) + "}"},
+    };
+    for (const auto& [name, text] : refused) {
+        const auto result = parseJson(text);
+        EXPECT_FALSE(result.ok()) << name;
+        EXPECT_TRUE(result.value.is_null()) << name;
+    }
+    EXPECT_TRUE(parseJson(nested(MAX_JSON_DEPTH)).ok());
+    // Brackets inside texts are no nesting, escaped quotes included.
+    const std::string brackets = "\"\\\"" + std::string(2 * MAX_JSON_DEPTH, '[') + "\"";
+    EXPECT_TRUE(parseJson(nested(MAX_JSON_DEPTH, brackets)).ok());
+    EXPECT_EQ(parseJson("[1e308]").value[0], 1e308);
+}
+
 }  // namespace

@@ -71,8 +71,16 @@ TEST_F(LocalStoreTest, FlushedDataComesBackWithItsTypes) {
 }
 
 TEST_F(LocalStoreTest, BadFileLoadsEmptyAndIsKeptBesideTheStore) {
-    const std::vector<std::string> badContents = {"{\"gold\": 12", "[1, 2, 3]", "", "\"text\"",
-                                                  "\xff\xfe\x00\x01"};
+    // Besides broken text: a number too large for a double, and nesting so deep that writing the data
+    // back would overflow the stack.
+    const std::vector<std::string> badContents = {
+        "{\"gold\": 12",
+        "[1, 2, 3]",
+        "",
+        "\"text\"",
+        "\xff\xfe\x00\x01",
+        "{\"gold\": 1e400}",
+        "{\"cage\": " + std::string(70'000, '[') + std::string(70'000, ']') + "}"};
     for (const auto& content : badContents) {
         writeFile(dir / "home.json", content);
         {
@@ -87,6 +95,20 @@ TEST_F(LocalStoreTest, BadFileLoadsEmptyAndIsKeptBesideTheStore) {
         EXPECT_EQ(FileLocalStore(dir, "home").data()["fresh"], 1);
         fs::remove(dir / kept[0]);
     }
+}
+
+TEST_F(LocalStoreTest, ADirectoryWhereTheFileShouldBeIsKeptAsideLikeABadFile) {
+    fs::create_directories(dir / "cage.json" / "inside");
+    {
+        FileLocalStore store(dir, "cage");
+        EXPECT_TRUE(store.data().is_object() && store.data().empty());
+        store.data()["monster"] = {{"m1", 2}};
+        EXPECT_TRUE(store.flush());
+    }
+    const auto kept = filesStartingWith("cage.json.bad-");
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_TRUE(fs::is_directory(dir / kept[0] / "inside"));
+    EXPECT_EQ(FileLocalStore(dir, "cage").data()["monster"]["m1"], 2);
 }
 
 TEST_F(LocalStoreTest, NamesThatAreNotPlainWordsNeverTouchTheDisk) {

@@ -1,11 +1,13 @@
 #include "common/achievement/models/AchievementModel.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "Logger.h"
 #include "common/achievement/events/AchievementEvent.h"
 #include "common/achievement/events/AchievementRewardEvent.h"
 #include "common/alert/event/AlertEvent.h"
+#include "common/util/StoredValue.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "events/FeverItemEvent.h"
 #include "events/GameDataEvent.h"
@@ -15,6 +17,7 @@
 
 namespace common::achievement::models {
 
+using common::util::StoredValue;
 using ::models::data::AchievementData;
 
 namespace {
@@ -29,12 +32,30 @@ constexpr std::array FLAT_ORDER{C::Link, C::Capture, C::EnemyBook, C::Level,   C
 constexpr std::array CHECK_ORDER{C::Link,  C::Capture, C::EnemyBook, C::Gold,    C::Level,
                                  C::Fever, C::Damage,  C::MaxDamage, C::Critical};
 
+// A counter as stored: missing, zero or of the wrong type (logged) reads as `fallback`; any other value is
+// held to the counter's range, which starts at its default (1 for the level, else 0).
 std::int32_t storedCounter(const nlohmann::json& data, const char* key, std::int32_t fallback) {
-    const auto found = data.find(key);
-    if (found == data.end() || !found->is_number_integer()) return fallback;
-    const auto value = found->get<std::int64_t>();
-    if (value == 0) return fallback;
-    return ::models::AchievementDataModel::saturate(value);
+    const auto value = StoredValue::integer(StoredValue::at(data, key), std::string(STORE_NAME) + "." + key);
+    if (!value || *value == 0) return fallback;
+    return ::models::AchievementDataModel::saturate(std::max<std::int64_t>(*value, fallback));
+}
+
+// The claimed rewards: only an entry that is `true` is a claim.
+nlohmann::json storedClaims(const nlohmann::json& data) {
+    const std::string what = std::string(STORE_NAME) + "." + KEY_REWARD;
+    nlohmann::json claims = nlohmann::json::object();
+    const auto* stored = StoredValue::object(StoredValue::at(data, KEY_REWARD), what);
+    if (!stored) return claims;
+    for (const auto& [id, claimed] : stored->items()) {
+        if (claimed.is_boolean() && claimed.get<bool>()) {
+            claims[id] = true;
+        } else {
+            Logger::warning("stored value " + what + "." + id + " is " +
+                            (claimed.is_boolean() ? std::string("false") : claimed.type_name()) +
+                            ", not true; the reward counts as unclaimed");
+        }
+    }
+    return claims;
 }
 
 }  // namespace
@@ -52,8 +73,7 @@ void AchievementModel::onAttached() {
 
 void AchievementModel::init() {
     const auto& data = _so->data();
-    const auto reward = data.find(KEY_REWARD);
-    _reward = reward != data.end() && reward->is_object() ? *reward : nlohmann::json::object();
+    _reward = storedClaims(data);
     for (const auto category : FLAT_ORDER) {
         holder(category).init(storedCounter(data, categoryKey(category), category == C::Level ? 1 : 0));
     }

@@ -73,7 +73,8 @@ void TutorialView::showFigure(const std::string& face) {
     }
     auto& atlas = TextureFactory::getInstance(figureAtlasOf(face));
     if (!atlas.isLoaded() || !atlas.hasRegion(face)) {
-        Logger::error("figure not found - " + face);
+        // Said once per face: a script's lines mostly repeat their speaker.
+        if (_missingFaces.insert(face).second) Logger::error("figure not found - " + face);
         _figure->setVisible(false);
         return;
     }

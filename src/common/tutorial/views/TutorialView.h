@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "core/BaseView.h"
 #include "models/data/TutorialData.h"
@@ -31,6 +32,7 @@ class TutorialView final : public core::BaseView {
     void showFigure(const std::string& face);
 
     ::models::data::TutorialData _data;
+    std::unordered_set<std::string> _missingFaces;
     std::shared_ptr<platform::DisplayObjectContainer> _figureContainer;
     std::shared_ptr<platform::SliceImage> _figure;
     std::shared_ptr<platform::SliceImage> _frame;

@@ -12,8 +12,7 @@
 #include "core/scene/SceneTable.h"
 #include "core/scene/events/SceneChangeEvent.h"
 #include "core/scene/models/SceneModel.h"
-#include "core/sound/SoundConst.h"
-#include "core/sound/SoundLinkage.h"
+#include "core/sound/EmbeddedSounds.h"
 #include "core/sound/events/SoundPauseEvent.h"
 #include "core/sound/events/SoundRegisterEvent.h"
 #include "events/GameDataEvent.h"
@@ -30,44 +29,6 @@ using common::header::events::HeaderEvent;
 using common::tutorial::events::TutorialResponseEvent;
 using events::SceneChangeEvent;
 
-namespace {
-
-// The embedded sounds in the order they are registered; a key named twice keeps its second asset.
-const std::vector<std::pair<std::string, std::string>>& soundLinkages() {
-    using sound::SoundConst;
-    using sound::SoundLinkage;
-    static const std::vector<std::pair<std::string, std::string>> linkages = {
-        {SoundConst::BGM_TITLE, SoundLinkage::BGM_TITLE},
-        {SoundConst::BGM_PROLOGUE, SoundLinkage::BGM_PROLOGUE},
-        {SoundConst::BGM_CAGE, SoundLinkage::BGM_CAGE},
-        {SoundConst::BGM_ADVENTURE, SoundLinkage::BGM_ADVENTURE},
-        {SoundConst::BGM_OPENING, SoundLinkage::BGM_OPENING},
-        {SoundConst::BGM_STAGE3, SoundLinkage::BGM_STAGE3},
-        {SoundConst::BGM_STAGE4, SoundLinkage::BGM_STAGE4},
-        {SoundConst::BGM_STAGE6, SoundLinkage::BGM_STAGE6},
-        {SoundConst::BGM_BOSS, SoundLinkage::BGM_BOSS},
-        {SoundConst::SE_OK, SoundLinkage::SE_OK},
-        {SoundConst::SE_CANCEL, SoundLinkage::SE_CANCEL},
-        {SoundConst::SE_ATTACK, SoundLinkage::SE_ATTACK},
-        {SoundConst::SE_ATTACK2, SoundLinkage::SE_ATTACK2},
-        {SoundConst::SE_CAPTURE, SoundLinkage::SE_CAPTURE},
-        {SoundConst::SE_CLASH, SoundLinkage::SE_CLASH},
-        {SoundConst::SE_ENCOUNT, SoundLinkage::SE_ENCOUNT},
-        {SoundConst::SE_QUESTSTART, SoundLinkage::SE_QUESTSTART},
-        {SoundConst::SE_BOXREWARD, SoundLinkage::SE_BOXREWARD},
-        {SoundConst::SE_BOXDROP, SoundLinkage::SE_BOXDROP},
-        {SoundConst::SE_BOSSFALL, SoundLinkage::SE_BOSSFALL},
-        {SoundConst::SE_BOSSALERT, SoundLinkage::SE_BOSSALERT},
-        {SoundConst::SE_WIN, SoundLinkage::SE_WIN},
-        {SoundConst::SE_REVEAL_SSR, SoundLinkage::SE_REVEAL_SSR},
-        {SoundConst::SE_FALL, SoundLinkage::SE_FALL},
-        {SoundConst::SE_CALL, SoundLinkage::SE_CALL},
-    };
-    return linkages;
-}
-
-}  // namespace
-
 void SceneMediator::onRegister() {
     // Made now, so that they exist from the start: the achievements open their store, and on phones the
     // advertising service starts.
@@ -82,7 +43,7 @@ void SceneMediator::onRegister() {
     addContextListener<TutorialResponseEvent>(TutorialResponseEvent::START,
                                               [this](const auto& e) { openScript(e.id()); });
     listenToApplication();
-    for (const auto& [name, path] : soundLinkages()) {
+    for (const auto& [name, path] : sound::EmbeddedSounds::registrations()) {
         dispatch(sound::events::SoundRegisterEvent(sound::events::SoundRegisterEvent::LINKAGE, name, path));
     }
     dispatch(SceneChangeEvent(SceneChangeEvent::START, SceneConst::TITLE));

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "Logger.h"
 #include "common/achievement/controllers/AchievementCountCommand.h"
 #include "common/achievement/events/AchievementCountEvent.h"
 #include "common/achievement/events/AchievementEvent.h"
@@ -37,7 +40,7 @@ struct AchievementFixture : ::testing::Test {
         game.context->injector().mapSingleton<models::UserModel>();
         game.context->injector().mapSingleton<models::PlayerDataModel>();
         for (const auto type : {AchievementCountEvent::CAPTURE, AchievementCountEvent::MAXDAMAGE,
-                                AchievementCountEvent::GOLD}) {
+                                AchievementCountEvent::GOLD, AchievementCountEvent::FEVER}) {
             game.context->commandMap()
                 .mapEvent<common::achievement::controllers::AchievementCountCommand, AchievementCountEvent>(
                     type);
@@ -97,6 +100,51 @@ TEST_F(AchievementFixture, MaxDamageKeepsTheLargestAndLevelStartsAtOne) {
     EXPECT_EQ(model().getCurrentValue("gold"), std::numeric_limits<std::int32_t>::max());
 }
 
+TEST(AchievementStore, StoredCountersAreHeldToTheirRangeAndOnlyATrueRewardIsAClaim) {
+    struct Case {
+        const char* name;
+        nlohmann::json stored;
+        std::int32_t value;
+        bool warned;
+    };
+    constexpr auto MAX = std::numeric_limits<std::int32_t>::max();
+    const std::vector<Case> cases = {
+        {"2^64 - 1", std::numeric_limits<std::uint64_t>::max(), MAX, false},
+        {"2^63", std::uint64_t{1} << 63, MAX, false},
+        {"beyond 32 bits", std::int64_t{1} << 40, MAX, false},
+        {"negative", -5, 0, false},
+        {"the lowest int64", std::numeric_limits<std::int64_t>::min(), 0, false},
+        {"a whole real", 12.0, 12, false},
+        {"a text", "12", 0, true},
+        {"a fraction", 2.5, 0, true},
+    };
+    for (const auto& c : cases) {
+        Logger::clearLogs();
+        testing_support::TestContext game;
+        game.stores.store("achievement").data() = {
+            {"capture", c.stored},
+            {"level", c.stored},
+            {"reward", {{"capture1", true}, {"capture3", false}, {"capture10", 1}, {"level2", "yes"}}}};
+        game.context->injector().mapSingleton<AchievementModel>();
+        auto& model = game.get<AchievementModel>();
+        EXPECT_EQ(model.getCurrentValue("capture"), c.value) << c.name;
+        EXPECT_EQ(model.getCurrentValue("level"), std::max(c.value, 1)) << c.name;
+        const auto& logs = Logger::logs();
+        EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                                [](const std::string& line) {
+                                    return line.starts_with("WARNING: stored value achievement.capture ");
+                                }),
+                  c.warned ? 1 : 0)
+            << c.name;
+        EXPECT_FALSE(model.checkExistsRewardById("capture1")) << c.name;
+        for (const char* unclaimed : {"capture3", "capture10", "level2"})
+            EXPECT_TRUE(model.checkExistsRewardById(unclaimed)) << c.name << " " << unclaimed;
+        model.saveData();
+        EXPECT_EQ(game.stores.store("achievement").data()["reward"], (nlohmann::json{{"capture1", true}}))
+            << c.name;
+    }
+}
+
 TEST_F(AchievementFixture, ClaimPaysNotifiesAndSavesAndRefusesAMeatOverflow) {
     load({{"capture", 1}});
     model().releaseReward("capture1");
@@ -119,6 +167,52 @@ TEST_F(AchievementFixture, TheBookListRevealsSecretsAfterAnUnlockedSmallerRowAnd
     // hidden.
     EXPECT_EQ(ids, (std::vector<std::string>{"capture3", "level2", "level5", "capture10", "maxdamage50",
                                              "capture1"}));
+}
+
+TEST_F(AchievementFixture, AnUnreflectedCountWaitsForTheCheckOfAllWhichTakesGoldBeforeFever) {
+    model().setAchievementData(
+        {{"fever", {row("fever", 1)}}, {"gold", {row("gold", 10)}}, {"maxdamage", {row("maxdamage", 50)}}});
+    std::vector<std::string> unlockedAtEachUnlock;
+    game.context->bus().addListener(AchievementEvent::UNLOCK, [&](const auto&) {
+        std::string unlocked;
+        for (const char* id : {"gold10", "fever1", "maxdamage50"})
+            if (model().getAchievementById(id)->unlock)
+                unlocked += std::string(unlocked.empty() ? "" : " ") + id;
+        unlockedAtEachUnlock.push_back(unlocked);
+    });
+    for (const auto& [type, value] : {std::pair{AchievementCountEvent::GOLD, 10},
+                                      {AchievementCountEvent::FEVER, 1},
+                                      {AchievementCountEvent::MAXDAMAGE, 60}}) {
+        game.dispatch(AchievementCountEvent(type, value, false));
+    }
+    EXPECT_EQ(unlocks, 0) << "a count that is not reflected only changes the counter";
+    EXPECT_EQ(model().getCurrentValue("gold"), 10);
+    EXPECT_EQ(model().getCurrentValue("maxdamage"), 60);
+
+    model().checkAchievementAll();
+    EXPECT_EQ(unlockedAtEachUnlock,
+              (std::vector<std::string>{"gold10", "gold10 fever1", "gold10 fever1 maxdamage50"}));
+}
+
+TEST(AchievementBookList, ASecretRowIsRevealedOnlyRightAfterAnUnlockedRowOfASmallerValue) {
+    struct Case {
+        int previousValue, counter, secretValue;
+        bool shown;
+    };
+    // The last capture row is the row before the first enemybook row in the book's order.
+    for (const Case& c :
+         {Case{5, 5, 6, true}, Case{5, 5, 5, false}, Case{5, 5, 4, false}, Case{5, 4, 6, false}}) {
+        testing_support::TestContext game;
+        game.stores.store("achievement").data() = {{"capture", c.counter}};
+        game.context->injector().mapSingleton<AchievementModel>();
+        auto& model = game.get<AchievementModel>();
+        model.setAchievementData({{"capture", {row("capture", c.previousValue)}},
+                                  {"enemybook", {row("enemybook", c.secretValue, "gold", 100, 1)}}});
+        bool shown = false;
+        for (const auto* listed : model.achievementList()) shown = shown || listed->type == "enemybook";
+        EXPECT_EQ(shown, c.shown) << "after capture" << c.previousValue << " at " << c.counter << ", secret "
+                                  << c.secretValue;
+    }
 }
 
 }  // namespace

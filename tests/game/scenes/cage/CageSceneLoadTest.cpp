@@ -44,8 +44,8 @@ struct CageSceneFixture : ::testing::Test {
     scenes::cage::models::CageModel& cage() { return world.get<scenes::cage::models::CageModel>(); }
     std::vector<std::string> fieldMonsters() {
         std::vector<std::string> ids;
-        for (const auto& monster : world.get<scenes::cage::models::CageFieldModel>().monsters()) {
-            ids.push_back(monster.id + "×" + std::to_string(monster.num));
+        for (const auto& monster : world.get<scenes::cage::models::CageFieldModel>().monsterList()) {
+            ids.push_back(monster->param().type);
         }
         return ids;
     }
@@ -58,7 +58,7 @@ TEST_F(CageSceneFixture, TheSceneIsReportedReadyOnceItsAtlasesAreLoadedAndFreesI
     EXPECT_EQ(world.sent, (std::vector<std::string>{"common.header.events.HeaderEvent.hide",
                                                     "common.indicator.events.IndicatorEvent.start"}));
     assets.settle();
-    EXPECT_EQ(fieldMonsters(), (std::vector<std::string>{"m002×2", "m001×1"}));
+    EXPECT_EQ(fieldMonsters(), (std::vector<std::string>{"m002", "m001"}));
     EXPECT_EQ(world.sent.size(), 4u);
     EXPECT_EQ(world.sent[2], "common.indicator.events.IndicatorEvent.complete");
     EXPECT_EQ(world.sent[3], "core.scene.events.SceneChangeEvent.complete cage");

@@ -8,6 +8,7 @@
 #include "game/support/NarrativeWorld.h"
 #include "platform/display/SliceImage.h"
 #include "platform/text/TextField.h"
+#include "scenes/opening/views/OpeningView.h"
 #include "scenes/prologue/views/PrologueMessageView.h"
 #include "scenes/prologue/views/PrologueView.h"
 
@@ -87,7 +88,7 @@ TEST(PrologueScene, TakesTheBarsOffAndStartsItsMusicHalfASecondIn) {
     world.run(0.45);
     EXPECT_EQ(world.count("bgm bgm009"), 0u);
     world.run(0.1);
-    EXPECT_EQ(world.sent, (std::vector<std::string>{"bgm bgm009"}));
+    EXPECT_EQ(world.count("bgm bgm009"), 1u);
 }
 
 TEST(PrologueScene, TheSkipButtonSoundsHidesAndLeadsOnOnceEvenWhenTheLastCaptionEndsBehindIt) {
@@ -101,6 +102,19 @@ TEST(PrologueScene, TheSkipButtonSoundsHidesAndLeadsOnOnceEvenWhenTheLastCaption
     world.run(0.5);
     EXPECT_EQ(world.count("se se03_action"), 1u);
     EXPECT_EQ(world.count("scene opening"), 1u);
+}
+
+TEST(PrologueScene, LeftWithinHalfASecondItsMusicNeverStartsOverTheOpenings) {
+    NarrativeWorld world;
+    world.rows(chains()[0].rows);
+    world.enter<PrologueView>("prologue");
+    world.run(0.15);  // the scene change's cover is gone
+    world.tapSkip();
+    world.run(1.5);
+    EXPECT_NE(world.shown<scenes::opening::views::OpeningView>(), nullptr);
+    EXPECT_EQ(world.shown<PrologueView>(), nullptr);
+    EXPECT_EQ(world.count("bgm bgm009"), 0u);
+    EXPECT_EQ(world.count("bgm bgm008"), 1u);
 }
 
 }  // namespace

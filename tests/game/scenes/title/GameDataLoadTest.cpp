@@ -88,6 +88,17 @@ TEST(GameDataLoad, ThePhoneReadsTheEmbeddedDocumentHalfASecondAfterTheTap) {
     EXPECT_EQ(w.sceneRequests().size(), 1u);
 }
 
+TEST(GameDataLoad, AnEmbeddedDocumentWithANumberTooLargeForADoubleShowsTheRequestFailure) {
+    LoadWorld w;
+    w.shell.assets.loader.set("data/master.json", models::test::masterDataWithANumberTooLargeForADouble());
+    w.load();
+    EXPECT_NE(w.dialogue(), nullptr);
+    EXPECT_FALSE(w.indicatorUp());
+    EXPECT_TRUE(w.get<models::MonsterDataModel>().list().empty());
+    EXPECT_FALSE(w.get<models::UserModel>().isSaveDataLoaded());
+    EXPECT_TRUE(w.sceneRequests().empty());
+}
+
 struct LaunchCase {
     const char* name;
     Json tutorial;

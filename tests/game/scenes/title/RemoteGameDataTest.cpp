@@ -80,10 +80,12 @@ struct DesktopWorld : TitleWorld {
 
 TEST(RemoteGameData, EveryFailedFetchShowsTheDialogueAndTheNextTapAsksAgain) {
     const std::string document = models::test::masterDataFixture().dump();
-    LoopbackHttpServer server({{"/served" + Const::API_PATH, {200, document, 0}},
-                               {"/slow" + Const::API_PATH, {200, document, 1500}},
-                               {"/invalid" + Const::API_PATH, {200, R"({"setting": {}, "monster": 5})", 0}},
-                               {"/garbage" + Const::API_PATH, {200, "<html>maintenance</html>", 0}}});
+    LoopbackHttpServer server(
+        {{"/served" + Const::API_PATH, {200, document, 0}},
+         {"/slow" + Const::API_PATH, {200, document, 1500}},
+         {"/invalid" + Const::API_PATH, {200, R"({"setting": {}, "monster": 5})", 0}},
+         {"/garbage" + Const::API_PATH, {200, "<html>maintenance</html>", 0}},
+         {"/overflow" + Const::API_PATH, {200, models::test::masterDataWithANumberTooLargeForADouble(), 0}}});
     DesktopWorld w;
     auto& proxy = static_cast<scenes::title::services::RemoteGameDataProxy&>(
         w.get<scenes::title::services::GameDataProxy>());
@@ -103,6 +105,7 @@ TEST(RemoteGameData, EveryFailedFetchShowsTheDialogueAndTheNextTapAsksAgain) {
         {"no answer in time", server.url("/slow")},
         {"a document that fails validation", server.url("/invalid")},
         {"an answer that is no JSON", server.url("/garbage")},
+        {"a number too large for a double", server.url("/overflow")},
         {"a server that is not http or https", "file:///etc"},
     };
     for (const auto& [name, url] : failures) {
