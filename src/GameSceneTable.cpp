@@ -15,6 +15,8 @@
 #include "scenes/opening/views/OpeningView.h"
 #include "scenes/prologue/events/PrologueEvent.h"
 #include "scenes/prologue/views/PrologueView.h"
+#include "scenes/story/events/StoryEvent.h"
+#include "scenes/story/views/StoryView.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/views/TitleView.h"
 
@@ -24,18 +26,20 @@ using core::scene::sceneRow;
 // One row per scene, in this order: title, prologue, opening, interlude, ending, epilogue, evolution,
 // story, home, cage, adventure.
 GameSceneTable::GameSceneTable()
-    : SceneTable(
-          {sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE),
-           sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
-               SceneConst::PROLOGUE),
-           sceneRow<scenes::opening::events::OpeningEvent, scenes::opening::views::OpeningView>(
-               SceneConst::OPENING),
-           sceneRow<scenes::interlude::events::InterludeEvent, scenes::interlude::views::InterludeView>(
-               SceneConst::INTERLUDE),
-           sceneRow<scenes::ending::events::EndingEvent, scenes::ending::views::EndingView>(
-               SceneConst::ENDING),
-           sceneRow<scenes::epilogue::events::EpilogueEvent, scenes::epilogue::views::EpilogueView>(
-               SceneConst::EPILOGUE),
-           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
-           sceneRow<scenes::adventure::events::AdventureEvent, scenes::adventure::views::AdventureView>(
-               SceneConst::ADVENTURE)}) {}
+    : SceneTable({
+          sceneRow<scenes::title::events::TitleEvent, scenes::title::views::TitleView>(SceneConst::TITLE),
+          sceneRow<scenes::prologue::events::PrologueEvent, scenes::prologue::views::PrologueView>(
+              SceneConst::PROLOGUE),
+          sceneRow<scenes::opening::events::OpeningEvent, scenes::opening::views::OpeningView>(
+              SceneConst::OPENING),
+          sceneRow<scenes::interlude::events::InterludeEvent, scenes::interlude::views::InterludeView>(
+              SceneConst::INTERLUDE),
+          sceneRow<scenes::ending::events::EndingEvent, scenes::ending::views::EndingView>(
+              SceneConst::ENDING),
+          sceneRow<scenes::epilogue::events::EpilogueEvent, scenes::epilogue::views::EpilogueView>(
+              SceneConst::EPILOGUE),
+          sceneRow<scenes::story::events::StoryEvent, scenes::story::views::StoryView>(SceneConst::STORY),
+          sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
+          sceneRow<scenes::adventure::events::AdventureEvent, scenes::adventure::views::AdventureView>(
+              SceneConst::ADVENTURE),
+      }) {}

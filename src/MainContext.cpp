@@ -113,6 +113,11 @@
 #include "scenes/prologue/controllers/PrologueCommand.h"
 #include "scenes/prologue/models/PrologueMessageModel.h"
 #include "scenes/prologue/models/PrologueModel.h"
+#include "scenes/story/controllers/StoryCommand.h"
+#include "scenes/story/controllers/StorySelectCommand.h"
+#include "scenes/story/events/StoryEvent.h"
+#include "scenes/story/events/StorySelectEvent.h"
+#include "scenes/story/models/StoryModel.h"
 #include "scenes/title/controllers/TitleCommand.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/models/TitleModel.h"
@@ -285,7 +290,19 @@ void MainContext::setupSceneMapping() {
             scenes::epilogue::events::EpilogueEvent::INIT);
     commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
         scenes::cage::events::CageEvent::INIT);
+    setupStoryMapping();
     setupAdventureMapping();
+}
+
+void MainContext::setupStoryMapping() {
+    using scenes::story::events::StorySelectEvent;
+    injector().mapSingleton<scenes::story::models::StoryModel>();
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::SELECT);
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::UNLOCK);
+    commandMap().mapEvent<scenes::story::controllers::StoryCommand, scenes::story::events::StoryEvent>(
+        scenes::story::events::StoryEvent::INIT);
 }
 
 // The expedition's models, its area choice and its INIT, all kept for the whole run.
