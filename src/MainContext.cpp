@@ -104,7 +104,15 @@
 #include "scenes/epilogue/models/EpilogueModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/models/BootyModel.h"
+#include "scenes/home/models/BossModel.h"
+#include "scenes/home/models/EffectModel.h"
+#include "scenes/home/models/EnemyLocationModel.h"
+#include "scenes/home/models/EnemyModel.h"
+#include "scenes/home/models/HomeCageModel.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/home/models/MeatModel.h"
+#include "scenes/home/models/PlayerModel.h"
 #include "scenes/interlude/controllers/InterludeCommand.h"
 #include "scenes/interlude/models/InterludeMessageModel.h"
 #include "scenes/interlude/models/InterludeModel.h"
@@ -261,7 +269,6 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageModel>();
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
-    injector().mapSingleton<scenes::home::models::HomeModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
     injector().mapSingleton<scenes::opening::models::OpeningModel>();
@@ -270,8 +277,11 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::ending::models::EndingModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueMessageModel>();
-    commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
-        scenes::home::events::HomeEvent::RESET_ENEMY);
+    setupHomeModelMapping();
+    using scenes::home::events::HomeEvent;
+    for (const auto type : {HomeEvent::INIT, HomeEvent::RESET_ENEMY}) {
+        commandMap().mapEvent<scenes::home::controllers::HomeCommand, HomeEvent>(type);
+    }
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
     commandMap()
@@ -317,6 +327,20 @@ void MainContext::setupAdventureMapping() {
             adventure::events::AdventureAreaEvent::SELECT);
     commandMap().mapEvent<adventure::controllers::AdventureCommand, adventure::events::AdventureEvent>(
         adventure::events::AdventureEvent::INIT);
+}
+
+// The home field's facade and the models of its kinds of field objects.
+void MainContext::setupHomeModelMapping() {
+    namespace home = scenes::home::models;
+    injector().mapSingleton<home::HomeModel>();
+    injector().mapSingleton<home::PlayerModel>();
+    injector().mapSingleton<home::EnemyModel>();
+    injector().mapSingleton<home::EnemyLocationModel>();
+    injector().mapSingleton<home::BootyModel>();
+    injector().mapSingleton<home::MeatModel>();
+    injector().mapSingleton<home::BossModel>();
+    injector().mapSingleton<home::HomeCageModel>();
+    injector().mapSingleton<home::EffectModel>();
 }
 
 // The models of the popups and the OPEN command of every popup.

@@ -21,6 +21,7 @@ class MainContext : public framework::Context {
     void setupAchievementMapping();
     void setupNotificationMapping();
     void setupSceneMapping();
+    void setupHomeModelMapping();
     void setupStoryMapping();
     void setupAdventureMapping();
     void setupPopupMapping();
