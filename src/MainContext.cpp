@@ -83,6 +83,14 @@
 #include "popup/gate/controllers/GateCommand.h"
 #include "popup/gate/events/GateEvent.h"
 #include "popup/gate/models/GateModel.h"
+#include "scenes/adventure/controllers/AdventureAreaCommand.h"
+#include "scenes/adventure/controllers/AdventureCommand.h"
+#include "scenes/adventure/events/AdventureAreaEvent.h"
+#include "scenes/adventure/events/AdventureEvent.h"
+#include "scenes/adventure/models/AdventureEffectModel.h"
+#include "scenes/adventure/models/AdventureEnemyModel.h"
+#include "scenes/adventure/models/AdventureFieldModel.h"
+#include "scenes/adventure/models/AdventureModel.h"
 #include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
@@ -92,19 +100,32 @@
 #include "scenes/cage/models/CageFieldModel.h"
 #include "scenes/cage/models/CageModel.h"
 #include "scenes/ending/controllers/EndingCommand.h"
+#include "scenes/ending/events/EndingEvent.h"
 #include "scenes/ending/models/EndingModel.h"
 #include "scenes/epilogue/controllers/EpilogueCommand.h"
+#include "scenes/epilogue/events/EpilogueEvent.h"
 #include "scenes/epilogue/models/EpilogueMessageModel.h"
 #include "scenes/epilogue/models/EpilogueModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/models/BootyModel.h"
+#include "scenes/home/models/BossModel.h"
+#include "scenes/home/models/EffectModel.h"
+#include "scenes/home/models/EnemyLocationModel.h"
+#include "scenes/home/models/EnemyModel.h"
+#include "scenes/home/models/HomeCageModel.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/home/models/MeatModel.h"
+#include "scenes/home/models/PlayerModel.h"
 #include "scenes/interlude/controllers/InterludeCommand.h"
+#include "scenes/interlude/events/InterludeEvent.h"
 #include "scenes/interlude/models/InterludeMessageModel.h"
 #include "scenes/interlude/models/InterludeModel.h"
 #include "scenes/opening/controllers/OpeningCommand.h"
+#include "scenes/opening/events/OpeningEvent.h"
 #include "scenes/opening/models/OpeningModel.h"
 #include "scenes/prologue/controllers/PrologueCommand.h"
+#include "scenes/prologue/events/PrologueEvent.h"
 #include "scenes/prologue/models/PrologueMessageModel.h"
 #include "scenes/prologue/models/PrologueModel.h"
 #include "scenes/story/controllers/StoryCommand.h"
@@ -255,7 +276,6 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageModel>();
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
-    injector().mapSingleton<scenes::home::models::HomeModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
     injector().mapSingleton<scenes::opening::models::OpeningModel>();
@@ -264,8 +284,11 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::ending::models::EndingModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueMessageModel>();
-    commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
-        scenes::home::events::HomeEvent::RESET_ENEMY);
+    setupHomeModelMapping();
+    using scenes::home::events::HomeEvent;
+    for (const auto type : {HomeEvent::INIT, HomeEvent::RESET_ENEMY}) {
+        commandMap().mapEvent<scenes::home::controllers::HomeCommand, HomeEvent>(type);
+    }
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
     commandMap()
@@ -285,6 +308,7 @@ void MainContext::setupSceneMapping() {
     commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
         scenes::cage::events::CageEvent::INIT);
     setupStoryMapping();
+    setupAdventureMapping();
 }
 
 void MainContext::setupStoryMapping() {
@@ -296,6 +320,34 @@ void MainContext::setupStoryMapping() {
         StorySelectEvent::UNLOCK);
     commandMap().mapEvent<scenes::story::controllers::StoryCommand, scenes::story::events::StoryEvent>(
         scenes::story::events::StoryEvent::INIT);
+}
+
+// The expedition's models, its area choice and its INIT, all kept for the whole run.
+void MainContext::setupAdventureMapping() {
+    namespace adventure = scenes::adventure;
+    injector().mapSingleton<adventure::models::AdventureModel>();
+    injector().mapSingleton<adventure::models::AdventureFieldModel>();
+    injector().mapSingleton<adventure::models::AdventureEnemyModel>();
+    injector().mapSingleton<adventure::models::AdventureEffectModel>();
+    commandMap()
+        .mapEvent<adventure::controllers::AdventureAreaCommand, adventure::events::AdventureAreaEvent>(
+            adventure::events::AdventureAreaEvent::SELECT);
+    commandMap().mapEvent<adventure::controllers::AdventureCommand, adventure::events::AdventureEvent>(
+        adventure::events::AdventureEvent::INIT);
+}
+
+// The home field's facade and the models of its kinds of field objects.
+void MainContext::setupHomeModelMapping() {
+    namespace home = scenes::home::models;
+    injector().mapSingleton<home::HomeModel>();
+    injector().mapSingleton<home::PlayerModel>();
+    injector().mapSingleton<home::EnemyModel>();
+    injector().mapSingleton<home::EnemyLocationModel>();
+    injector().mapSingleton<home::BootyModel>();
+    injector().mapSingleton<home::MeatModel>();
+    injector().mapSingleton<home::BossModel>();
+    injector().mapSingleton<home::HomeCageModel>();
+    injector().mapSingleton<home::EffectModel>();
 }
 
 // The models of the popups and the OPEN command of every popup.

@@ -21,7 +21,9 @@ class MainContext : public framework::Context {
     void setupAchievementMapping();
     void setupNotificationMapping();
     void setupSceneMapping();
+    void setupHomeModelMapping();
     void setupStoryMapping();
+    void setupAdventureMapping();
     void setupPopupMapping();
     void setupBookMapping();
     void setupDataModelMapping();

@@ -56,7 +56,9 @@ PlatformServices::PlatformServices(platform::Application& application, const std
           })),
       _display(std::make_shared<platform::ApplicationDisplayControl>(application)),
       _share(std::make_shared<platform::StandInShareClient>(application.mainThreadQueue())),
-      _random(std::make_shared<platform::Random>(makeSeed(application.options()))) {}
+      _random(std::make_shared<platform::Random>(makeSeed(application.options()))),
+      // Seeded from the same seed, so a fixed seed fixes the looks too, on a stream of its own.
+      _cosmeticRandom(std::make_shared<platform::CosmeticRandom>(~makeSeed(application.options()))) {}
 
 PlatformServices::~PlatformServices() = default;
 
@@ -73,5 +75,6 @@ void PlatformServices::mapInto(framework::Injector& injector) {
     injector.mapValue<platform::DisplayControl>(_display);
     injector.mapValue<platform::ShareClient>(_share);
     injector.mapValue<platform::RandomSource>(_random);
+    injector.mapValue<platform::CosmeticRandom>(_cosmeticRandom);
     injector.mapValue<platform::BrowserLauncher>(borrowed(_application.browser()));
 }

@@ -26,10 +26,10 @@
 namespace testing_support {
 
 // The game's real context on a headless application, with every platform service the shell asks for:
-// the application's manual clock driving the wall-clock timers, a seeded model stream, the display clock's
-// juggler advanced with rendered frames only, memory stores, a silent sound backend, the stand-in advertising
-// service, and the atlas "common" and the font served by a fake loader. Each frame is one step of the
-// application (1/60 s).
+// the application's manual clock driving the wall-clock timers, a seeded model stream and a seeded cosmetic
+// stream, the display clock's juggler advanced with rendered frames only, memory stores, a silent sound
+// backend, the stand-in advertising service, and the atlas "common" and the font served by a fake loader.
+// Each frame is one step of the application (1/60 s).
 class ShellWorld : public ContextAccess<ShellWorld> {
   public:
     static constexpr std::uint32_t PLAIN_SCENE_COLOR = 0x3C6E8C;
@@ -83,6 +83,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
         mapService<platform::SoundBackend>(sound);
         mapService<platform::DisplayControl>(display);
         mapService<platform::RandomSource>(random);
+        mapService<platform::CosmeticRandom>(cosmeticRandom);
         app.addFrameHook([this](double, bool) { context->flushRemoved(); });
         app.startDisplayLayer({}, {});
     }
@@ -148,8 +149,9 @@ class ShellWorld : public ContextAccess<ShellWorld> {
     platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
     platform::FakeSoundBackend sound{app.mainThreadQueue()};
     platform::ApplicationDisplayControl display{app};
-    // The model stream, seeded so that every run of a test draws alike.
+    // The model stream, seeded so that every run of a test draws alike, and the stream for looks.
     platform::Random random{1};
+    platform::CosmeticRandom cosmeticRandom{2};
     std::shared_ptr<platform::DisplayObjectContainer> root =
         std::make_shared<platform::DisplayObjectContainer>();
     std::unique_ptr<MainContext> context;
