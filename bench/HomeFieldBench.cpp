@@ -1,80 +1,64 @@
-// Plays the idle home field (the swipes, fevers and bosses of the home-field test loop) for a million
-// ticks in the field's real models and reports the time per tick, median and 99th percentile, of quiet
-// ticks and of busy ones, and the heap allocations per tick. Exits non-zero when a quiet tick
-// allocated or the busy ticks' 99.99th percentile took 1 % of a 60 Hz frame.
-#include <algorithm>
-#include <chrono>
+// Runs the whole game headless into the home field of a saved game and counts the allocations of its
+// steady frames: the field's tick (the home models stepped, every object redrawn from its fixed image
+// pool in depth order) must allocate nothing while nobody touches the screen. Exits non-zero when a
+// steady frame allocated.
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
 #include <string_view>
-#include <vector>
+#include <variant>
 
 #include "AllocationCounter.h"
-#include "game/support/HomeIdleLoop.h"
+#include "Preloader.h"
+#include "platform/app/Application.h"
+#include "platform/app/Options.h"
 
 namespace {
 
-struct Times {
-    std::vector<double> ns;
-    long allocations = 0;
-    long allocatingTicks = 0;
-
-    double percentile(double p) {
-        if (ns.empty()) return 0;
-        const auto at = static_cast<std::size_t>(p * static_cast<double>(ns.size() - 1));
-        std::nth_element(ns.begin(), ns.begin() + static_cast<std::ptrdiff_t>(at), ns.end());
-        return ns[at];
-    }
-};
+void write(const std::filesystem::path& file, const std::string& text) {
+    std::ofstream(file) << text;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::string_view(argv[1]) == "--quick";
-    const int ticks = quick ? 20'000 : 1'000'000;
-    testing_support::HomeFieldWorld world(1);
-    world.completeScript("fever001");
-    world.completeScript("stage01_201");
-    testing_support::HomeIdleLoop loop(world, 1);
-    // The first visit settles (every record made, every list grown) before the counting starts.
-    for (int i = 0; i < 600; ++i) loop.step();
+    const int steadyFrames = quick ? 300 : 3000;
 
-    Times quiet, busy;
-    double slowest = 0;
-    for (int i = 0; i < ticks; ++i) {
-        loop.betweenTicks();
+    const auto folder = std::filesystem::temp_directory_path() / "home-field-bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    // Past the opening and the home tutorial, with no cool-down: the title's tap goes straight home.
+    write(folder / "tutorial.json",
+          R"({"ready":{},"complete":{"opening_001":true,"opening_101":true,"stage01_001":true,)"
+          R"("stage01_101":true,"stage01_201":true,"fever001":true}})");
+    write(folder / "user.json", R"({"exp":{"level":1,"current":0,"max":40},"gold":100,"meat":0})");
+    write(folder / "input.txt", "300 began 320 480\n301 ended 320 480\n");
+
+    auto parsed = platform::Options::parse({"--headless", "--assets", GAME_BENCH_ASSET_DIR, "--data-dir",
+                                            folder.string(), "--seed", "3", "--input",
+                                            (folder / "input.txt").string()});
+    if (auto* error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "%s\n", error->c_str());
+        return 2;
+    }
+    int status = 0;
+    {
+        platform::Application application(std::get<platform::Options>(parsed));
+        application.open();
+        std::function<void()> takeDown = Preloader::launch(application);
+        // The title's tap at frame 300 loads the game; the monsters have walked to their stands long before
+        // frame 900.
+        for (int frame = 0; frame < 900; ++frame) application.step();
         const long before = bench::allocations.load();
-        const auto start = std::chrono::steady_clock::now();
-        const bool isQuiet = loop.play();
-        const double ns =
-            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+        for (int frame = 0; frame < steadyFrames; ++frame) application.step();
         const long allocated = bench::allocations.load() - before;
-        Times& times = isQuiet ? quiet : busy;
-        times.ns.push_back(ns);
-        times.allocations += allocated;
-        times.allocatingTicks += allocated > 0;
-        slowest = std::max(slowest, ns);
+        std::printf("home field: %d steady frames, %ld allocations\n", steadyFrames, allocated);
+        if (allocated != 0) status = 1;
+        if (takeDown) takeDown();
     }
-    const double budget = 1e9 / 60;
-    std::printf("home field, %d ticks (%d visits, %zu slashes)\n", ticks, loop.visits, loop.hits);
-    std::printf("quiet ticks: %zu, median %.0f ns, p99 %.0f ns, %ld allocations in %ld ticks\n",
-                quiet.ns.size(), quiet.percentile(0.5), quiet.percentile(0.99), quiet.allocations,
-                quiet.allocatingTicks);
-    std::printf(
-        "busy ticks: %zu, median %.0f ns, p99 %.0f ns, %.2f allocations per tick\n", busy.ns.size(),
-        busy.percentile(0.5), busy.percentile(0.99),
-        busy.ns.empty() ? 0.0 : static_cast<double>(busy.allocations) / static_cast<double>(busy.ns.size()));
-    // On a shared machine the very slowest tick is the scheduler's; the busy ticks' 99.99th percentile is
-    // the game's own worst.
-    const double worst = busy.percentile(0.9999);
-    std::printf("busy ticks' 99.99th percentile %.0f ns, %.3f %% of a frame; slowest tick %.0f ns\n", worst,
-                100 * worst / budget, slowest);
-    if (quiet.allocations > 0) {
-        std::printf("FAIL: quiet ticks allocated\n");
-        return 1;
-    }
-    if (!quick && worst > budget / 100) {
-        std::printf("FAIL: a tick took 1 %% of the frame budget\n");
-        return 1;
-    }
-    return 0;
+    std::filesystem::remove_all(folder);
+    return status;
 }

@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "common/footer/events/FooterEvent.h"
+#include "common/header/events/HeaderEvent.h"
 #include "core/sound/models/SoundModel.h"
 #include "core/texture/AssetLoader.h"
 #include "core/texture/TextureFactory.h"
@@ -38,7 +40,8 @@ void loadShippedMasterData(testing_support::ShellWorld& world) {
                            world.get<models::StoryDataModel>(), world.get<models::TutorialDataModel>()});
 }
 
-// The gate at the top of its list and scrolled to its end, and the config window, over a plain scene,
+// The gate at the top of its list and scrolled to its end, and the config window, over a plain scene
+// with the bars,
 // drawn from the built atlases, font and master data, written to build/popups.png for a person to look
 // at. The player has 400 gold at level 5, so the list shows open rows, a row short of gold and rows
 // not reached yet.
@@ -57,7 +60,14 @@ TEST(PopupScreenshot, TheGateAtTheTopAndTheEndOfItsListAndTheConfigWindow) {
     world.run(0.5);
 
     world.showPlainScene();
+    // The popups open over the home scene, which shows both bars.
+    world.dispatch(common::header::events::HeaderEvent(common::header::events::HeaderEvent::SHOW));
+    world.dispatch(common::footer::events::FooterEvent(common::footer::events::FooterEvent::SHOW));
 
+    world.run(0.1);
+    // A point of the footer's banner, away from its letters.
+    const auto footerPixel = [&world] { return world.app.drawToBitmap().pixel(320, 900) & 0xFFFFFF; };
+    const std::uint32_t footerUncovered = footerPixel();
     platform::Bitmap strip(3 * 640, 960, 0xFF000000);
     using popup::gate::events::GateEvent;
     world.dispatch(GateEvent(GateEvent::OPEN));
@@ -65,6 +75,7 @@ TEST(PopupScreenshot, TheGateAtTheTopAndTheEndOfItsListAndTheConfigWindow) {
     auto& gate = world.get<popup::gate::models::GateModel>();
     ASSERT_NE(gate.view(), nullptr);
     strip.draw(world.app.drawToBitmap(), 0, 0);
+    const std::uint32_t footerCovered = footerPixel();
     gate.view()->list().setScrollY(gate.view()->list().maxScrollY());
     world.frames(1);
     strip.draw(world.app.drawToBitmap(), 640, 0);
@@ -80,6 +91,9 @@ TEST(PopupScreenshot, TheGateAtTheTopAndTheEndOfItsListAndTheConfigWindow) {
     const auto file = assets.parent_path() / "popups.png";
     std::string error;
     ASSERT_TRUE(strip.writePng(file.string(), &error)) << error;
+    // The backdrop lies over the bars too, halving their brightness.
+    EXPECT_NEAR(static_cast<int>((footerCovered >> 8) & 0xFF),
+                static_cast<int>((footerUncovered >> 8) & 0xFF) / 2, 2);
     for (const char* id : {"home", "config"}) TextureFactory::getInstance(id).dispose();
     core::texture::AssetLoader::install(nullptr);
 }

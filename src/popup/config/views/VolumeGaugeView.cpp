@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "core/texture/TextureFactory.h"
 #include "popup/config/views/RowLabel.h"
@@ -14,10 +13,9 @@ constexpr float LABEL_WIDTH = 100;
 // Nearly invisible, yet it catches touches (alpha does not matter for hit tests).
 constexpr float TOUCH_ALPHA = 0.01f;
 
+// "gauge_bar_" and n in two digits.
 std::string barRegion(int n) {
-    char name[16];
-    std::snprintf(name, sizeof name, "gauge_bar_%02d", n);
-    return name;
+    return "gauge_bar_" + std::string(n < 10 ? "0" : "") + std::to_string(n);
 }
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,9 +84,7 @@ struct ConfigFixture : ::testing::Test {
         return gauge.localToGlobal({x, VolumeGaugeView::TOUCH_HEIGHT / 2});
     }
     static std::string barRegion(int n) {
-        char name[16];
-        std::snprintf(name, sizeof name, "gauge_bar_%02d", n);
-        return name;
+        return "gauge_bar_" + std::string(n < 10 ? "0" : "") + std::to_string(n);
     }
     // The bars lit from the left, each with its own picture; every bar after them is unlit.
     static int litBars(const VolumeGaugeView& gauge) {
