@@ -1,6 +1,8 @@
 #include "GameSceneTable.h"
 
 #include "core/scene/SceneConst.h"
+#include "scenes/adventure/events/AdventureEvent.h"
+#include "scenes/adventure/views/AdventureView.h"
 #include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/views/CageView.h"
 #include "scenes/ending/events/EndingEvent.h"
@@ -41,4 +43,6 @@ GameSceneTable::GameSceneTable()
           sceneRow<scenes::story::events::StoryEvent, scenes::story::views::StoryView>(SceneConst::STORY),
           sceneRow<scenes::home::events::HomeEvent, scenes::home::views::HomeView>(SceneConst::HOME),
           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
+          sceneRow<scenes::adventure::events::AdventureEvent, scenes::adventure::views::AdventureView>(
+              SceneConst::ADVENTURE),
       }) {}
