@@ -1,12 +1,16 @@
 #include "GameSceneTable.h"
 
 #include "core/scene/SceneConst.h"
+#include "scenes/adventure/events/AdventureEvent.h"
+#include "scenes/adventure/views/AdventureView.h"
 #include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/views/CageView.h"
 #include "scenes/ending/events/EndingEvent.h"
 #include "scenes/ending/views/EndingView.h"
 #include "scenes/epilogue/events/EpilogueEvent.h"
 #include "scenes/epilogue/views/EpilogueView.h"
+#include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/views/HomeView.h"
 #include "scenes/interlude/events/InterludeEvent.h"
 #include "scenes/interlude/views/InterludeView.h"
 #include "scenes/opening/events/OpeningEvent.h"
@@ -37,5 +41,8 @@ GameSceneTable::GameSceneTable()
           sceneRow<scenes::epilogue::events::EpilogueEvent, scenes::epilogue::views::EpilogueView>(
               SceneConst::EPILOGUE),
           sceneRow<scenes::story::events::StoryEvent, scenes::story::views::StoryView>(SceneConst::STORY),
+          sceneRow<scenes::home::events::HomeEvent, scenes::home::views::HomeView>(SceneConst::HOME),
           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
+          sceneRow<scenes::adventure::events::AdventureEvent, scenes::adventure::views::AdventureView>(
+              SceneConst::ADVENTURE),
       }) {}
