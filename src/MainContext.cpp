@@ -72,7 +72,9 @@
 #include "events/LoginBonusEvent.h"
 #include "models/MasterDataModels.h"
 #include "models/UserModel.h"
+#include "popup/book/controllers/BookCommand.h"
 #include "popup/book/controllers/BookRegisterCommand.h"
+#include "popup/book/events/BookEvent.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
 #include "popup/config/controllers/ConfigCommand.h"
@@ -362,6 +364,8 @@ void MainContext::setupBookMapping() {
     using popup::book::events::BookRegisterEvent;
     commandMap().mapEvent<popup::book::controllers::BookRegisterCommand, BookRegisterEvent>(
         BookRegisterEvent::ENEMY);
+    commandMap().mapEvent<popup::book::controllers::BookCommand, popup::book::events::BookEvent>(
+        popup::book::events::BookEvent::OPEN);
 }
 
 // The master-data models.
