@@ -106,6 +106,7 @@ SoundBackend::SoundId SdlSoundBackend::load(const std::string& assetName) {
     {
         std::lock_guard lock(_decodeMutex);
         _toDecode.emplace_back(id, _assetRoot / file);
+        _decodedAhead.reserve(_sounds.size());
     }
     _decodeWake.notify_one();
     _soundIds.emplace(assetName, id);
@@ -281,7 +282,9 @@ void SdlSoundBackend::decodeAhead() {
     for (;;) {
         _decodeWake.wait(lock, [this] { return _stopDecoding || !_toDecode.empty(); });
         if (_stopDecoding) return;
-        const auto [sound, file] = _toDecode.front();
+        // Moved, not copied: the worker must not allocate while frames are counted for allocations.
+        const SoundId sound = _toDecode.front().first;
+        const std::filesystem::path file = std::move(_toDecode.front().second);
         _toDecode.pop_front();
         ++_decoding;
         lock.unlock();
@@ -299,14 +302,11 @@ void SdlSoundBackend::decodeAhead() {
     }
 }
 
-// Takes over what the worker decoded; a sound its first play decoded meanwhile keeps that copy.
+// Takes over what the worker decoded; a sound its first play decoded meanwhile keeps that copy. The list
+// keeps its room, so the worker never allocates while the game runs.
 void SdlSoundBackend::collectDecoded() {
-    std::vector<Decoded> ready;
-    {
-        std::lock_guard lock(_decodeMutex);
-        ready.swap(_decodedAhead);
-    }
-    for (const Decoded& done : ready) {
+    std::lock_guard lock(_decodeMutex);
+    for (const Decoded& done : _decodedAhead) {
         Mix_Chunk*& slot = _sounds[done.sound].decoded;
         if (slot) {
             Mix_FreeChunk(done.chunk);
@@ -314,6 +314,7 @@ void SdlSoundBackend::collectDecoded() {
             slot = done.chunk;
         }
     }
+    _decodedAhead.clear();
 }
 
 Mix_Chunk* SdlSoundBackend::decoded(SoundId sound) {
