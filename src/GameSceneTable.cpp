@@ -7,6 +7,8 @@
 #include "scenes/ending/views/EndingView.h"
 #include "scenes/epilogue/events/EpilogueEvent.h"
 #include "scenes/epilogue/views/EpilogueView.h"
+#include "scenes/evolution/events/EvolutionEvent.h"
+#include "scenes/evolution/views/EvolutionView.h"
 #include "scenes/interlude/events/InterludeEvent.h"
 #include "scenes/interlude/views/InterludeView.h"
 #include "scenes/opening/events/OpeningEvent.h"
@@ -36,6 +38,8 @@ GameSceneTable::GameSceneTable()
               SceneConst::ENDING),
           sceneRow<scenes::epilogue::events::EpilogueEvent, scenes::epilogue::views::EpilogueView>(
               SceneConst::EPILOGUE),
+          sceneRow<scenes::evolution::events::EvolutionEvent, scenes::evolution::views::EvolutionView>(
+              SceneConst::EVOLUTION),
           sceneRow<scenes::story::events::StoryEvent, scenes::story::views::StoryView>(SceneConst::STORY),
           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
       }) {}
