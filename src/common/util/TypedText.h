@@ -7,7 +7,7 @@
 namespace common::util {
 
 // A line being typed out one UTF-16 unit per step and shown by whole characters: a character beyond
-// the basic plane counts two units and appears with the second, so a character is never cut.
+// the basic plane counts two units and appears whole with the first, so a character is never cut.
 class TypedText {
   public:
     // Starts typing the text from nothing.
