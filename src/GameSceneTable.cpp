@@ -1,6 +1,8 @@
 #include "GameSceneTable.h"
 
 #include "core/scene/SceneConst.h"
+#include "scenes/adventure/events/AdventureEvent.h"
+#include "scenes/adventure/views/AdventureView.h"
 #include "scenes/cage/events/CageEvent.h"
 #include "scenes/cage/views/CageView.h"
 #include "scenes/ending/events/EndingEvent.h"
@@ -9,6 +11,8 @@
 #include "scenes/epilogue/views/EpilogueView.h"
 #include "scenes/evolution/events/EvolutionEvent.h"
 #include "scenes/evolution/views/EvolutionView.h"
+#include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/views/HomeView.h"
 #include "scenes/interlude/events/InterludeEvent.h"
 #include "scenes/interlude/views/InterludeView.h"
 #include "scenes/opening/events/OpeningEvent.h"
@@ -41,5 +45,8 @@ GameSceneTable::GameSceneTable()
           sceneRow<scenes::evolution::events::EvolutionEvent, scenes::evolution::views::EvolutionView>(
               SceneConst::EVOLUTION),
           sceneRow<scenes::story::events::StoryEvent, scenes::story::views::StoryView>(SceneConst::STORY),
+          sceneRow<scenes::home::events::HomeEvent, scenes::home::views::HomeView>(SceneConst::HOME),
           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),
+          sceneRow<scenes::adventure::events::AdventureEvent, scenes::adventure::views::AdventureView>(
+              SceneConst::ADVENTURE),
       }) {}

@@ -72,7 +72,9 @@
 #include "events/LoginBonusEvent.h"
 #include "models/MasterDataModels.h"
 #include "models/UserModel.h"
+#include "popup/book/controllers/BookCommand.h"
 #include "popup/book/controllers/BookRegisterCommand.h"
+#include "popup/book/events/BookEvent.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
 #include "popup/config/controllers/ConfigCommand.h"
@@ -81,6 +83,14 @@
 #include "popup/gate/controllers/GateCommand.h"
 #include "popup/gate/events/GateEvent.h"
 #include "popup/gate/models/GateModel.h"
+#include "scenes/adventure/controllers/AdventureAreaCommand.h"
+#include "scenes/adventure/controllers/AdventureCommand.h"
+#include "scenes/adventure/events/AdventureAreaEvent.h"
+#include "scenes/adventure/events/AdventureEvent.h"
+#include "scenes/adventure/models/AdventureEffectModel.h"
+#include "scenes/adventure/models/AdventureEnemyModel.h"
+#include "scenes/adventure/models/AdventureFieldModel.h"
+#include "scenes/adventure/models/AdventureModel.h"
 #include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
@@ -304,6 +314,7 @@ void MainContext::setupSceneMapping() {
         scenes::cage::events::CageEvent::INIT);
     setupStoryMapping();
     setupEvolutionMapping();
+    setupAdventureMapping();
 }
 
 void MainContext::setupStoryMapping() {
@@ -326,6 +337,20 @@ void MainContext::setupEvolutionMapping() {
     commandMap()
         .mapEvent<scenes::evolution::controllers::EvolutionCommand,
                   scenes::evolution::events::EvolutionEvent>(scenes::evolution::events::EvolutionEvent::INIT);
+}
+
+// The expedition's models, its area choice and its INIT, all kept for the whole run.
+void MainContext::setupAdventureMapping() {
+    namespace adventure = scenes::adventure;
+    injector().mapSingleton<adventure::models::AdventureModel>();
+    injector().mapSingleton<adventure::models::AdventureFieldModel>();
+    injector().mapSingleton<adventure::models::AdventureEnemyModel>();
+    injector().mapSingleton<adventure::models::AdventureEffectModel>();
+    commandMap()
+        .mapEvent<adventure::controllers::AdventureAreaCommand, adventure::events::AdventureAreaEvent>(
+            adventure::events::AdventureAreaEvent::SELECT);
+    commandMap().mapEvent<adventure::controllers::AdventureCommand, adventure::events::AdventureEvent>(
+        adventure::events::AdventureEvent::INIT);
 }
 
 // The home field's facade and the models of its kinds of field objects.
@@ -356,6 +381,8 @@ void MainContext::setupBookMapping() {
     using popup::book::events::BookRegisterEvent;
     commandMap().mapEvent<popup::book::controllers::BookRegisterCommand, BookRegisterEvent>(
         BookRegisterEvent::ENEMY);
+    commandMap().mapEvent<popup::book::controllers::BookCommand, popup::book::events::BookEvent>(
+        popup::book::events::BookEvent::OPEN);
 }
 
 // The master-data models.

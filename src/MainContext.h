@@ -24,6 +24,7 @@ class MainContext : public framework::Context {
     void setupHomeModelMapping();
     void setupStoryMapping();
     void setupEvolutionMapping();
+    void setupAdventureMapping();
     void setupPopupMapping();
     void setupBookMapping();
     void setupDataModelMapping();

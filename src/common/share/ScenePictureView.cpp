@@ -26,7 +26,7 @@ constexpr float LAND_BOTTOM = 660;
 }  // namespace
 
 ScenePictureView::ScenePictureView(const std::string& figureCode, const std::string& message,
-                                   const std::string& area) {
+                                   const std::string& area, float lineBoxHeight) {
     setClipRect(platform::Rect{0, 0, WIDTH, HEIGHT});
     const auto& backdrop = TextureFactory::getInstance("adventure_" + area);
     for (const std::string& layer : {area + "_distantview", area + "_background"}) {
@@ -65,7 +65,7 @@ ScenePictureView::ScenePictureView(const std::string& figureCode, const std::str
         const auto end = rest.find('\n');
         std::string text(rest.substr(0, end));
         if (!text.empty() && text.back() == '\r') text.pop_back();
-        auto field = std::make_shared<platform::TextField>(530, 100, text, util::GAME_FONT);
+        auto field = std::make_shared<platform::TextField>(530, lineBoxHeight, text, util::GAME_FONT);
         field->setTouchable(false);
         field->setPosition(30, 420 + 30.0f * line);
         addChild(field);

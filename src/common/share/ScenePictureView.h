@@ -18,7 +18,9 @@ class ScenePictureView final : public platform::DisplayObjectContainer {
     static constexpr int WIDTH = 590;
     static constexpr int HEIGHT = 526;
 
-    ScenePictureView(const std::string& figureCode, const std::string& message, const std::string& area);
+    // Each line of the message is laid out in a box `lineBoxHeight` high.
+    ScenePictureView(const std::string& figureCode, const std::string& message, const std::string& area,
+                     float lineBoxHeight);
 
     // What the screen shows in the panel now, at one pixel per design unit, opaque, 590 x 526.
     platform::Bitmap sharePicture(const platform::Application& application) const;

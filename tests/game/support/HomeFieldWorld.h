@@ -34,8 +34,8 @@
 namespace testing_support {
 
 // The home field in a headless context: the player world's master data tuned for the field (monsters
-// of rarities 1 to 4 with hit points, EXP, gold and capture chances; two fields; the first story's
-// boss), the script flags, the sound model over a silent backend, the home models and the home
+// of rarities 1 to 4 with hit points, EXP, gold and capture chances; two fields; the boss of every
+// level's story), the script flags, the sound model over a silent backend, the home models and the home
 // scene's global commands mapped as the game maps them, and one seeded model stream that every draw
 // of the field takes, the monster table's too. The atlases of the scene are served by a fake loader.
 //
@@ -135,9 +135,12 @@ class HomeFieldWorld {
         monsters.setDataList({tuned("r201", 2, 40, 8, 6, 40), tuned("r301", 3, 60, 12, 10, 30),
                               tuned("r401", 4, 90, 20, 30, 20)});
         monsters.getDataById("boss1")->needLevel = models::MonsterDataModel::NEVER_DRAWN;
+        // The third level's field is left out: its visits draw every monster at rarity 1, without a backdrop.
         world.get<models::FieldDataModel>().setDataList(
             {field("field1", "grass", 7000, 2000, 900, 100), field("field2", "sea", 10000, 0, 0, 0)});
-        world.get<models::StoryDataModel>().getDataById("story1")->boss = "boss1";
+        auto& stories = world.get<models::StoryDataModel>();
+        stories.setDataList({PlayerWorld::story("story2"), PlayerWorld::story("story3")});
+        for (const char* id : {"story1", "story2", "story3"}) stories.getDataById(id)->boss = "boss1";
     }
     static void tune(models::data::MonsterData& row, int rarity, int hp, int exp, int gold, double capture) {
         row.rarity = rarity;

@@ -68,6 +68,7 @@ class EnemyModel final : public core::BaseModel {
     // The epoch times in milliseconds at which freed slots refill, in the order they were freed.
     const std::vector<double>& repopList() const { return _repopList; }
     bool isRepop() const { return _isRepop; }
+    const pool::EnemyPool* pool() const { return _pool.get(); }
     // Whether a fever's carnage or its wave is still to come.
     bool isCarnageRunning() const { return _carnage.running(); }
 

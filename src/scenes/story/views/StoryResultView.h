@@ -29,8 +29,6 @@ class StoryResultView final : public core::BaseView {
     static std::string titleText(const ::models::data::MonsterData& monster);
 
   private:
-    void addTitle(const ::models::data::MonsterData& boss);
-
     platform::SliceImagePtr _facebookButton, _twitterButton, _nextButton;
     std::shared_ptr<common::share::ScenePictureView> _picture;
 };

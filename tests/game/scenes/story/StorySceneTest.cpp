@@ -196,10 +196,11 @@ TEST(StoryScene, TheSkipButtonOfAClearedStoryEndsTheEpisodeOnceInEveryPhase) {
         game.tap({530, 910});
         game.frames(2);
         game.tap({530, 910});
+        // Read before the change to home takes the story's view away.
+        EXPECT_FALSE(game.skipButton().visible());
         game.frames(30);
         EXPECT_EQ(std::count(game.sent.begin(), game.sent.end(), CLOSING_COMPLETE), 1);
         EXPECT_TRUE(game.noted("core.scene.events.SceneChangeEvent.start home"));
-        EXPECT_FALSE(game.skipButton().visible());
     }
 }
 

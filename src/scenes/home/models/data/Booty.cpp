@@ -1,7 +1,7 @@
 #include "scenes/home/models/data/Booty.h"
 
+#include "platform/time/Ease.h"
 #include "platform/time/Random.h"
-#include "platform/time/TimelineBuilder.h"
 
 namespace scenes::home::models::data {
 
@@ -11,6 +11,8 @@ constexpr float SCALE = 2;
 constexpr float GRAVITY = 0.5f;
 // Heights are sums of float steps; this margin keeps the landing on the same tick everywhere.
 constexpr float GROUND_EPSILON = 1e-3f;
+// Each half of the squash takes 0.1 s.
+constexpr int SQUASH_TICKS = 6;
 
 }  // namespace
 
@@ -32,7 +34,6 @@ void Booty::initialize(int id, const std::string& type, const platform::Point& p
     _state = BootyState::Appear;
     _count = 0;
     _isAlive = true;
-    _squash = platform::Timeline();
 }
 
 void Booty::update() {
@@ -42,11 +43,15 @@ void Booty::update() {
             _zPosition += _zSpeed;
             _position.x += _speed.x;
             _position.y += _speed.y;
-            if (_zPosition > GROUND_EPSILON) land();
+            // Landed: it keeps the height of this tick, a little below the ground line, and squashes.
+            if (_zPosition > GROUND_EPSILON) {
+                _count = 0;
+                _state = BootyState::Landing;
+            }
             break;
         case BootyState::Landing:
             ++_count;
-            _squash.step();
+            squash();
             if (_count >= LANDING_TICKS) {
                 _count = 0;
                 _state = BootyState::Fadeout;
@@ -60,19 +65,16 @@ void Booty::update() {
     }
 }
 
-// The bag keeps the height of its landing tick, a little below the ground line, and squashes once.
-void Booty::land() {
-    using platform::TweenProperty;
-    _count = 0;
-    _state = BootyState::Landing;
-    _squash = platform::TimelineBuilder(platform::TimeBase::Ticks)
-                  .tween(platform::Duration::seconds(0.1),
-                         {to(TweenProperty::of(_scale.x), 2.2), to(TweenProperty::of(_scale.y), 1.8)},
-                         platform::Ease::CubicOut)
-                  .tween(platform::Duration::seconds(0.1),
-                         {to(TweenProperty::of(_scale.x), SCALE), to(TweenProperty::of(_scale.y), SCALE)},
-                         platform::Ease::CubicIn)
-                  .build();
+// Flat and wide in 0.1 s, easing out, then back in 0.1 s, easing in, over the first ticks on the ground.
+void Booty::squash() {
+    constexpr platform::Point FLAT{2.2f, 1.8f};
+    if (_count > 2 * SQUASH_TICKS) return;
+    const bool out = _count <= SQUASH_TICKS;
+    const double t = static_cast<double>(out ? _count : _count - SQUASH_TICKS) / SQUASH_TICKS;
+    const double eased = platform::applyEase(out ? platform::Ease::CubicOut : platform::Ease::CubicIn, t);
+    const double k = out ? eased : 1 - eased;
+    _scale = {static_cast<float>(SCALE + (FLAT.x - SCALE) * k),
+              static_cast<float>(SCALE + (FLAT.y - SCALE) * k)};
 }
 
 }  // namespace scenes::home::models::data

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "platform/time/Timeline.h"
 #include "scenes/home/models/data/BootyState.h"
 #include "scenes/home/models/data/Movable.h"
 
@@ -23,7 +22,7 @@ class Booty final : public Movable {
 
     void initialize(int id, const std::string& type, const platform::Point& position);
     void update();
-    void dispose() { _squash = platform::Timeline(); }
+    void dispose() {}
 
     // The region of its picture.
     const std::string& type() const { return _type; }
@@ -32,7 +31,7 @@ class Booty final : public Movable {
     bool isAlive() const { return _isAlive; }
 
   private:
-    void land();
+    void squash();
 
     platform::RandomSource& _random;
     std::string _type;
@@ -40,7 +39,6 @@ class Booty final : public Movable {
     BootyState _state = BootyState::Appear;
     int _count = 0;
     bool _isAlive = false;
-    platform::Timeline _squash;
 };
 
 }  // namespace scenes::home::models::data
