@@ -9,6 +9,8 @@
 #include "scenes/ending/views/EndingView.h"
 #include "scenes/epilogue/events/EpilogueEvent.h"
 #include "scenes/epilogue/views/EpilogueView.h"
+#include "scenes/evolution/events/EvolutionEvent.h"
+#include "scenes/evolution/views/EvolutionView.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/views/HomeView.h"
 #include "scenes/interlude/events/InterludeEvent.h"
@@ -40,6 +42,8 @@ GameSceneTable::GameSceneTable()
               SceneConst::ENDING),
           sceneRow<scenes::epilogue::events::EpilogueEvent, scenes::epilogue::views::EpilogueView>(
               SceneConst::EPILOGUE),
+          sceneRow<scenes::evolution::events::EvolutionEvent, scenes::evolution::views::EvolutionView>(
+              SceneConst::EVOLUTION),
           sceneRow<scenes::story::events::StoryEvent, scenes::story::views::StoryView>(SceneConst::STORY),
           sceneRow<scenes::home::events::HomeEvent, scenes::home::views::HomeView>(SceneConst::HOME),
           sceneRow<scenes::cage::events::CageEvent, scenes::cage::views::CageView>(SceneConst::CAGE),

@@ -106,6 +106,11 @@
 #include "scenes/epilogue/events/EpilogueEvent.h"
 #include "scenes/epilogue/models/EpilogueMessageModel.h"
 #include "scenes/epilogue/models/EpilogueModel.h"
+#include "scenes/evolution/controllers/EvolutionCommand.h"
+#include "scenes/evolution/controllers/EvolutionStoryCommand.h"
+#include "scenes/evolution/events/EvolutionEvent.h"
+#include "scenes/evolution/events/EvolutionStoryEvent.h"
+#include "scenes/evolution/models/EvolutionModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/BootyModel.h"
@@ -308,6 +313,7 @@ void MainContext::setupSceneMapping() {
     commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
         scenes::cage::events::CageEvent::INIT);
     setupStoryMapping();
+    setupEvolutionMapping();
     setupAdventureMapping();
 }
 
@@ -320,6 +326,17 @@ void MainContext::setupStoryMapping() {
         StorySelectEvent::UNLOCK);
     commandMap().mapEvent<scenes::story::controllers::StoryCommand, scenes::story::events::StoryEvent>(
         scenes::story::events::StoryEvent::INIT);
+}
+
+// Nothing in the game enters the evolution scene; a caller selects its story, then changes to it.
+void MainContext::setupEvolutionMapping() {
+    using scenes::evolution::events::EvolutionStoryEvent;
+    injector().mapSingleton<scenes::evolution::models::EvolutionModel>();
+    commandMap().mapEvent<scenes::evolution::controllers::EvolutionStoryCommand, EvolutionStoryEvent>(
+        EvolutionStoryEvent::SELECT);
+    commandMap()
+        .mapEvent<scenes::evolution::controllers::EvolutionCommand,
+                  scenes::evolution::events::EvolutionEvent>(scenes::evolution::events::EvolutionEvent::INIT);
 }
 
 // The expedition's models, its area choice and its INIT, all kept for the whole run.

@@ -23,6 +23,7 @@ class MainContext : public framework::Context {
     void setupSceneMapping();
     void setupHomeModelMapping();
     void setupStoryMapping();
+    void setupEvolutionMapping();
     void setupAdventureMapping();
     void setupPopupMapping();
     void setupBookMapping();

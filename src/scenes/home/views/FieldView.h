@@ -97,6 +97,7 @@ class FieldView final : public core::BaseView {
     const std::shared_ptr<EnemyWaitingView>& waitingView() const { return _waitingView; }
     const std::shared_ptr<platform::SliceImage>& background() const { return _background; }
     common::util::SliceImagePool& enemyPool() { return _enemyPool; }
+    const common::util::SliceImagePool& shadowPool() const { return _shadowPool; }
     // The images out of every pool, and the cage views: what the field shows.
     int imagesOut() const;
     const std::unordered_map<int, std::shared_ptr<CageView>>& cageViews() const { return _cageViews; }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/util/AreaLayer.h"
 #include "common/util/AtlasImage.h"
 #include "core/texture/TextureFactory.h"
 #include "models/data/MonsterData.h"
@@ -79,22 +80,12 @@ StoryFieldView::StoryFieldView(const ::models::data::StoryData& story,
 }
 
 void StoryFieldView::addStill(const TextureFactory& atlas, const std::string& region) {
-    if (!atlas.hasRegion(region)) return;
-    auto image = common::util::AtlasImage::make(atlas, region);
-    image->setScale(PIXEL_SCALE);
-    _band->addChild(image);
+    if (auto image = common::util::AreaLayer::still(atlas, region)) _band->addChild(image);
 }
 
 void StoryFieldView::addScrolling(const TextureFactory& atlas, const std::string& region, float parallax) {
-    if (!atlas.hasRegion(region)) return;
-    const platform::Rect tile = atlas.getRegion(region);
-    if (tile.width <= 0) return;
-    const float width = 240 * std::ceil(160 / tile.width);
-    auto image = std::make_shared<platform::TiledImage>(atlas.texture(), tile, width, tile.height,
-                                                        platform::Smoothing::Nearest);
-    image->setPivot(0, tile.height);
-    image->setScale(PIXEL_SCALE);
-    image->setPosition(-320, 960);
+    auto image = common::util::AreaLayer::strip(atlas, region);
+    if (!image) return;
     _band->addChild(image);
     _scrolling.push_back({image, parallax});
 }

@@ -68,6 +68,10 @@ struct HomeField : ::testing::Test {
             ASSERT_NE(image, nullptr) << "tick " << tick;
             EXPECT_FLOAT_EQ(image->x(), enemy->position().x);
             EXPECT_FLOAT_EQ(image->y(), enemy->position().y + enemy->zPosition()) << "drawn at its height";
+            const auto shadow = field().shadowPool().getImageById(enemy->id());
+            ASSERT_NE(shadow, nullptr) << "tick " << tick;
+            EXPECT_FLOAT_EQ(shadow->y(), enemy->position().y + enemy->foot().y)
+                << "the shadow stays on the ground";
             expected += 2;  // body and shadow
         }
         expected += 2 * static_cast<int>(world->get<hm::PlayerModel>().playerList().size());
