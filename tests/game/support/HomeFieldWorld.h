@@ -76,9 +76,13 @@ class HomeFieldWorld {
         tuneMasterData();
         world.get<models::UserModel>().restoreData();
         standInForTheViews();
+        // The atlases are shared by the whole program: whatever an earlier world left of them (a load still
+        // waiting on its own loader) is dropped first.
+        disposeAtlases();
         for (const char* atlas : ATLASES) assets.addAtlas(atlas, {{"x", 0, 0, 1, 1}});
     }
-    ~HomeFieldWorld() {
+    ~HomeFieldWorld() { disposeAtlases(); }
+    static void disposeAtlases() {
         for (const char* atlas : ATLASES) core::texture::TextureFactory::getInstance(atlas).dispose();
     }
     HomeFieldWorld(const HomeFieldWorld&) = delete;
@@ -119,11 +123,12 @@ class HomeFieldWorld {
     // Moves the wall clock (epoch and monotonic) on, running the timers that come due.
     void advanceMs(std::int64_t ms) { world.game.advanceMs(ms); }
 
-    PlayerWorld world;
+    // The services the context's models hold on to come first, so that they outlive the context.
     platform::Random random;
-    FakeAssets assets;
     platform::MainThreadQueue soundQueue;
     platform::FakeSoundBackend sound{soundQueue};
+    FakeAssets assets;
+    PlayerWorld world;
     // How many times the stand-in renderer has drawn the field.
     int drawnTicks = 0;
 
