@@ -4,7 +4,7 @@
 // malloc, calloc and realloc of the program, and apart from them SDL's own, which SDL makes through the
 // memory functions it is given. Include it in exactly one file of a benchmark and call
 // bench::countSdlAllocations() before anything starts SDL. The sanitizer build has its own malloc, so
-// there only SDL's and operator new's are counted.
+// there only operator new's are counted.
 #include <SDL.h>
 
 #include <atomic>
@@ -28,6 +28,7 @@ inline constexpr bool countsCAllocations = true;
 #endif
 
 inline void countSdlAllocations() {
+    if (!countsCAllocations) return;  // the sanitizer must see SDL's memory too
     SDL_SetMemoryFunctions(
         [](std::size_t size) { return ++sdlAllocations, __libc_malloc(size); },
         [](std::size_t count, std::size_t size) { return ++sdlAllocations, __libc_calloc(count, size); },

@@ -119,7 +119,12 @@ int main(int argc, char** argv) {
     std::printf("resident at the title: %.1f MB (peak %.1f MB)\n", run->residentKb / 1024.0,
                 run->peakKb / 1024.0);
     measureEffects(GAME_ASSET_DIR);
-    if (quick && run->residentKb > RESIDENT_BUDGET_KB) {
+#if defined(__SANITIZE_ADDRESS__)
+    const bool measured = false;  // the sanitizer's shadow memory is no part of the game's
+#else
+    const bool measured = true;
+#endif
+    if (quick && measured && run->residentKb > RESIDENT_BUDGET_KB) {
         std::fprintf(stderr, "resident memory at the title is over its budget of %ld MB\n",
                      RESIDENT_BUDGET_KB / 1024);
         return 1;

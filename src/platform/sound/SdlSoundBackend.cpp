@@ -281,7 +281,7 @@ void SdlSoundBackend::decodeAhead() {
     std::unique_lock lock(_decodeMutex);
     for (;;) {
         _decodeWake.wait(lock, [this] { return _stopDecoding || !_toDecode.empty(); });
-        if (_stopDecoding) return;
+        if (_stopDecoding) break;
         // Moved, not copied: the worker must not allocate while frames are counted for allocations.
         const SoundId sound = _toDecode.front().first;
         const std::filesystem::path file = std::move(_toDecode.front().second);
@@ -300,6 +300,8 @@ void SdlSoundBackend::decodeAhead() {
         --_decoding;
         _decodeWake.notify_all();
     }
+    lock.unlock();
+    SDL_TLSCleanup();  // what SDL kept for this thread (its error text), as SDL's own threads do
 }
 
 // Takes over what the worker decoded; a sound its first play decoded meanwhile keeps that copy. The list
