@@ -22,3 +22,12 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+// The standard library's temporary buffers (std::stable_sort) ask without exceptions; the sanitizer
+// build checks that they come from the same allocator as the delete that frees them.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++bench::allocations;
+    return std::malloc(size == 0 ? 1 : size);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}

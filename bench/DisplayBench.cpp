@@ -1,7 +1,9 @@
-// Draws N sprites of one atlas through the display tree and, in the same run, the same sprites through
-// direct renderer calls, and prints the ratio of the two times. Then runs steady application frames
-// (drawing, a reused touch event, a tween step, the frame notice) and counts their heap allocations,
-// which must be zero. Exits non-zero when a steady frame allocated.
+// Draws N sprites of one atlas through the display tree and, in the same run, the same work through
+// direct renderer calls (the stage's fill, the clip, each sprite's transform worked out every frame), and
+// prints the tree's overhead as the ratio of the two times. Then runs steady application frames (drawing,
+// a reused touch event, a tween step, the frame notice) and counts every heap allocation in them, ours
+// (operator new and the C heap) apart from SDL's own. Exits non-zero when a steady frame allocated any of
+// ours.
 //   display_bench [--quick] [--sprites N] [--frames N]
 #include <SDL.h>
 
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "HeapCounter.h"
 #include "platform/app/Application.h"
 #include "platform/display/SliceImage.h"
 #include "platform/display/TouchEvent.h"
@@ -62,9 +65,10 @@ std::vector<SliceImagePtr> addSprites(Stage& stage, const TexturePtr& atlas, int
     return sprites;
 }
 
-// The quads the tree would hand the renderer, worked out once, for the direct path.
-std::vector<DeviceQuad> directQuads(const std::vector<SliceImagePtr>& sprites, const Viewport& viewport) {
-    std::vector<DeviceQuad> quads;
+// The quads the tree hands the renderer, worked out from the sprites as the tree does it each frame.
+void directQuads(const std::vector<SliceImagePtr>& sprites, const Viewport& viewport,
+                 std::vector<DeviceQuad>& quads) {
+    quads.clear();
     for (const auto& sprite : sprites) {
         const Matrix m = sprite->transformationMatrix().then(viewport.designToDevice());
         const Rect& r = sprite->region();
@@ -77,7 +81,17 @@ std::vector<DeviceQuad> directQuads(const std::vector<SliceImagePtr>& sprites, c
         quad.alpha = sprite->alpha();
         quads.push_back(quad);
     }
-    return quads;
+}
+
+// The stage's fill of the screen, as the tree draws it under everything.
+DeviceQuad screenFill(const Rect& screen, std::uint32_t rgb) {
+    DeviceQuad quad;
+    quad.corners[0] = {screen.left(), screen.top()};
+    quad.corners[1] = {screen.right(), screen.top()};
+    quad.corners[2] = {screen.left(), screen.bottom()};
+    quad.corners[3] = {screen.right(), screen.bottom()};
+    quad.rgb = rgb;
+    return quad;
 }
 
 // A backend that only takes the quads in, as a GPU vertex buffer would: what is left to measure is
@@ -110,6 +124,7 @@ int main(int argc, char** argv) {
     }
     // Runs anywhere: without a display SDL's dummy video driver and its software renderer are used.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
+    bench::countSdlAllocations();
 
     Application app;  // windowed: the real frame loop with the SDL renderer
     if (!app.open()) return EXIT_FAILURE;
@@ -128,7 +143,10 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
     const Viewport viewport = Viewport::fit(640, 960, 640, 960);
-    const std::vector<DeviceQuad> quads = directQuads(sprites, viewport);
+    const Rect screen = viewport.deviceRect(app.stage().stageWidth(), app.stage().stageHeight());
+    const DeviceQuad fill = screenFill(screen, app.stage().color());
+    std::vector<DeviceQuad> quads;
+    quads.reserve(sprites.size());
     VertexSink sink;
     for (RenderBackend* backend :
          {static_cast<RenderBackend*>(renderer.get()), static_cast<RenderBackend*>(&sink)}) {
@@ -141,13 +159,17 @@ int main(int argc, char** argv) {
         start = BenchClock::now();
         for (int f = 0; f < frames; ++f) {
             backend->beginFrame(640, 960, 0xFF000000);
+            backend->setClip(screen);
+            backend->drawQuad(nullptr, Smoothing::Nearest, fill);
+            directQuads(sprites, viewport, quads);
             for (const DeviceQuad& quad : quads) backend->drawQuad(&atlas->base(), Smoothing::Nearest, quad);
+            backend->setClip(std::nullopt);
             backend->endFrame();
         }
         const double directSeconds = seconds(start);
         std::printf(
             "%s: %d sprites, %d frames: display tree %.3f ms/frame (%u draw calls), direct %.3f ms/frame, "
-            "ratio %.2f\n",
+            "tree overhead %.2fx\n",
             backend == &sink ? "vertex sink (tree overhead only)" : "SDL software renderer", spriteCount,
             frames, treeSeconds * 1000 / frames, treeCalls, directSeconds * 1000 / frames,
             treeSeconds / directSeconds);
@@ -170,14 +192,21 @@ int main(int argc, char** argv) {
     app.injectTouch(TouchPhase::Began, touchAt);
     for (int f = 0; f < 3; ++f) app.step();  // warm-up: buffers reach their steady size
 
-    const long before = bench::allocations.load();
+    const long newBefore = bench::allocations.load();
+    const long cBefore = bench::cAllocations.load();
+    const long sdlBefore = bench::sdlAllocations.load();
     for (int f = 0; f < frames; ++f) {
         app.injectTouch(TouchPhase::Moved, touchAt);
         sprites[std::size_t(f) % sprites.size()]->setX(wobble);
         app.step();
     }
-    const long allocated = bench::allocations.load() - before;
-    std::printf("%d steady frames (draw, touch event, tween step): %ld heap allocations, %d touches\n",
-                frames, allocated, touches);
-    return allocated == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    const long news = bench::allocations.load() - newBefore;
+    const long sdls = bench::sdlAllocations.load() - sdlBefore;
+    // operator new takes its memory from malloc, so the C count holds it too.
+    const long ours = bench::countsCAllocations ? bench::cAllocations.load() - cBefore : news;
+    std::printf(
+        "%d steady frames (draw, touch event, tween step), %d touches: %ld heap allocations of ours "
+        "(%ld by operator new%s), %ld by SDL\n",
+        frames, touches, ours, news, bench::countsCAllocations ? "" : "; malloc not counted here", sdls);
+    return ours == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, only when some are missing.
 set -euo pipefail
-packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev nlohmann-json3-dev
+packages=(cmake ninja-build g++ pkg-config libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libvorbis-dev nlohmann-json3-dev
   libpugixml-dev libcurl4-openssl-dev libfreetype-dev zlib1g-dev fonts-dotgothic16 libgtest-dev libgmock-dev
   clang-format)
 missing=()

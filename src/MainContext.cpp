@@ -72,9 +72,25 @@
 #include "events/LoginBonusEvent.h"
 #include "models/MasterDataModels.h"
 #include "models/UserModel.h"
+#include "popup/book/controllers/BookCommand.h"
 #include "popup/book/controllers/BookRegisterCommand.h"
+#include "popup/book/events/BookEvent.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
+#include "popup/config/controllers/ConfigCommand.h"
+#include "popup/config/events/ConfigEvent.h"
+#include "popup/config/models/ConfigModel.h"
+#include "popup/gate/controllers/GateCommand.h"
+#include "popup/gate/events/GateEvent.h"
+#include "popup/gate/models/GateModel.h"
+#include "scenes/adventure/controllers/AdventureAreaCommand.h"
+#include "scenes/adventure/controllers/AdventureCommand.h"
+#include "scenes/adventure/events/AdventureAreaEvent.h"
+#include "scenes/adventure/events/AdventureEvent.h"
+#include "scenes/adventure/models/AdventureEffectModel.h"
+#include "scenes/adventure/models/AdventureEnemyModel.h"
+#include "scenes/adventure/models/AdventureFieldModel.h"
+#include "scenes/adventure/models/AdventureModel.h"
 #include "scenes/cage/controllers/CageCommand.h"
 #include "scenes/cage/controllers/CageMonsterCommand.h"
 #include "scenes/cage/controllers/FirstCaptureCommand.h"
@@ -84,21 +100,44 @@
 #include "scenes/cage/models/CageFieldModel.h"
 #include "scenes/cage/models/CageModel.h"
 #include "scenes/ending/controllers/EndingCommand.h"
+#include "scenes/ending/events/EndingEvent.h"
 #include "scenes/ending/models/EndingModel.h"
 #include "scenes/epilogue/controllers/EpilogueCommand.h"
+#include "scenes/epilogue/events/EpilogueEvent.h"
 #include "scenes/epilogue/models/EpilogueMessageModel.h"
 #include "scenes/epilogue/models/EpilogueModel.h"
+#include "scenes/evolution/controllers/EvolutionCommand.h"
+#include "scenes/evolution/controllers/EvolutionStoryCommand.h"
+#include "scenes/evolution/events/EvolutionEvent.h"
+#include "scenes/evolution/events/EvolutionStoryEvent.h"
+#include "scenes/evolution/models/EvolutionModel.h"
 #include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
+#include "scenes/home/models/BootyModel.h"
+#include "scenes/home/models/BossModel.h"
+#include "scenes/home/models/EffectModel.h"
+#include "scenes/home/models/EnemyLocationModel.h"
+#include "scenes/home/models/EnemyModel.h"
+#include "scenes/home/models/HomeCageModel.h"
 #include "scenes/home/models/HomeModel.h"
+#include "scenes/home/models/MeatModel.h"
+#include "scenes/home/models/PlayerModel.h"
 #include "scenes/interlude/controllers/InterludeCommand.h"
+#include "scenes/interlude/events/InterludeEvent.h"
 #include "scenes/interlude/models/InterludeMessageModel.h"
 #include "scenes/interlude/models/InterludeModel.h"
 #include "scenes/opening/controllers/OpeningCommand.h"
+#include "scenes/opening/events/OpeningEvent.h"
 #include "scenes/opening/models/OpeningModel.h"
 #include "scenes/prologue/controllers/PrologueCommand.h"
+#include "scenes/prologue/events/PrologueEvent.h"
 #include "scenes/prologue/models/PrologueMessageModel.h"
 #include "scenes/prologue/models/PrologueModel.h"
+#include "scenes/story/controllers/StoryCommand.h"
+#include "scenes/story/controllers/StorySelectCommand.h"
+#include "scenes/story/events/StoryEvent.h"
+#include "scenes/story/events/StorySelectEvent.h"
+#include "scenes/story/models/StoryModel.h"
 #include "scenes/title/controllers/TitleCommand.h"
 #include "scenes/title/events/TitleEvent.h"
 #include "scenes/title/models/TitleModel.h"
@@ -242,7 +281,6 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::cage::models::CageModel>();
     injector().mapSingleton<scenes::cage::models::CageFieldModel>();
     injector().mapSingleton<popup::book::models::BookModel>();
-    injector().mapSingleton<scenes::home::models::HomeModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueModel>();
     injector().mapSingleton<scenes::prologue::models::PrologueMessageModel>();
     injector().mapSingleton<scenes::opening::models::OpeningModel>();
@@ -251,8 +289,11 @@ void MainContext::setupSceneMapping() {
     injector().mapSingleton<scenes::ending::models::EndingModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueModel>();
     injector().mapSingleton<scenes::epilogue::models::EpilogueMessageModel>();
-    commandMap().mapEvent<scenes::home::controllers::HomeCommand, scenes::home::events::HomeEvent>(
-        scenes::home::events::HomeEvent::RESET_ENEMY);
+    setupHomeModelMapping();
+    using scenes::home::events::HomeEvent;
+    for (const auto type : {HomeEvent::INIT, HomeEvent::RESET_ENEMY}) {
+        commandMap().mapEvent<scenes::home::controllers::HomeCommand, HomeEvent>(type);
+    }
     commandMap().mapEvent<scenes::title::controllers::TitleCommand, scenes::title::events::TitleEvent>(
         scenes::title::events::TitleEvent::INIT);
     commandMap()
@@ -271,15 +312,77 @@ void MainContext::setupSceneMapping() {
             scenes::epilogue::events::EpilogueEvent::INIT);
     commandMap().mapEvent<scenes::cage::controllers::CageCommand, scenes::cage::events::CageEvent>(
         scenes::cage::events::CageEvent::INIT);
+    setupStoryMapping();
+    setupEvolutionMapping();
+    setupAdventureMapping();
 }
 
-// The OPEN command of every popup.
-void MainContext::setupPopupMapping() {}
+void MainContext::setupStoryMapping() {
+    using scenes::story::events::StorySelectEvent;
+    injector().mapSingleton<scenes::story::models::StoryModel>();
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::SELECT);
+    commandMap().mapEvent<scenes::story::controllers::StorySelectCommand, StorySelectEvent>(
+        StorySelectEvent::UNLOCK);
+    commandMap().mapEvent<scenes::story::controllers::StoryCommand, scenes::story::events::StoryEvent>(
+        scenes::story::events::StoryEvent::INIT);
+}
+
+// Nothing in the game enters the evolution scene; a caller selects its story, then changes to it.
+void MainContext::setupEvolutionMapping() {
+    using scenes::evolution::events::EvolutionStoryEvent;
+    injector().mapSingleton<scenes::evolution::models::EvolutionModel>();
+    commandMap().mapEvent<scenes::evolution::controllers::EvolutionStoryCommand, EvolutionStoryEvent>(
+        EvolutionStoryEvent::SELECT);
+    commandMap()
+        .mapEvent<scenes::evolution::controllers::EvolutionCommand,
+                  scenes::evolution::events::EvolutionEvent>(scenes::evolution::events::EvolutionEvent::INIT);
+}
+
+// The expedition's models, its area choice and its INIT, all kept for the whole run.
+void MainContext::setupAdventureMapping() {
+    namespace adventure = scenes::adventure;
+    injector().mapSingleton<adventure::models::AdventureModel>();
+    injector().mapSingleton<adventure::models::AdventureFieldModel>();
+    injector().mapSingleton<adventure::models::AdventureEnemyModel>();
+    injector().mapSingleton<adventure::models::AdventureEffectModel>();
+    commandMap()
+        .mapEvent<adventure::controllers::AdventureAreaCommand, adventure::events::AdventureAreaEvent>(
+            adventure::events::AdventureAreaEvent::SELECT);
+    commandMap().mapEvent<adventure::controllers::AdventureCommand, adventure::events::AdventureEvent>(
+        adventure::events::AdventureEvent::INIT);
+}
+
+// The home field's facade and the models of its kinds of field objects.
+void MainContext::setupHomeModelMapping() {
+    namespace home = scenes::home::models;
+    injector().mapSingleton<home::HomeModel>();
+    injector().mapSingleton<home::PlayerModel>();
+    injector().mapSingleton<home::EnemyModel>();
+    injector().mapSingleton<home::EnemyLocationModel>();
+    injector().mapSingleton<home::BootyModel>();
+    injector().mapSingleton<home::MeatModel>();
+    injector().mapSingleton<home::BossModel>();
+    injector().mapSingleton<home::HomeCageModel>();
+    injector().mapSingleton<home::EffectModel>();
+}
+
+// The models of the popups and the OPEN command of every popup.
+void MainContext::setupPopupMapping() {
+    using popup::config::events::ConfigEvent;
+    using popup::gate::events::GateEvent;
+    injector().mapSingleton<popup::gate::models::GateModel>();
+    injector().mapSingleton<popup::config::models::ConfigModel>();
+    commandMap().mapEvent<popup::gate::controllers::GateCommand, GateEvent>(GateEvent::OPEN);
+    commandMap().mapEvent<popup::config::controllers::ConfigCommand, ConfigEvent>(ConfigEvent::OPEN);
+}
 
 void MainContext::setupBookMapping() {
     using popup::book::events::BookRegisterEvent;
     commandMap().mapEvent<popup::book::controllers::BookRegisterCommand, BookRegisterEvent>(
         BookRegisterEvent::ENEMY);
+    commandMap().mapEvent<popup::book::controllers::BookCommand, popup::book::events::BookEvent>(
+        popup::book::events::BookEvent::OPEN);
 }
 
 // The master-data models.

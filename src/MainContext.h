@@ -21,6 +21,10 @@ class MainContext : public framework::Context {
     void setupAchievementMapping();
     void setupNotificationMapping();
     void setupSceneMapping();
+    void setupHomeModelMapping();
+    void setupStoryMapping();
+    void setupEvolutionMapping();
+    void setupAdventureMapping();
     void setupPopupMapping();
     void setupBookMapping();
     void setupDataModelMapping();

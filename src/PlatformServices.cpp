@@ -10,6 +10,7 @@
 #include "platform/app/ApplicationDisplayControl.h"
 #include "platform/loader/SystemLoader.h"
 #include "platform/notification/StandInPushNotifications.h"
+#include "platform/share/StandInShareClient.h"
 #include "platform/sound/SdlSoundBackend.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "platform/time/Random.h"
@@ -54,7 +55,10 @@ PlatformServices::PlatformServices(platform::Application& application, const std
               screen->present(secondsLeft);
           })),
       _display(std::make_shared<platform::ApplicationDisplayControl>(application)),
-      _random(std::make_shared<platform::Random>(makeSeed(application.options()))) {}
+      _share(std::make_shared<platform::StandInShareClient>(application.mainThreadQueue())),
+      _random(std::make_shared<platform::Random>(makeSeed(application.options()))),
+      // Seeded from the same seed, so a fixed seed fixes the looks too, on a stream of its own.
+      _cosmeticRandom(std::make_shared<platform::CosmeticRandom>(~makeSeed(application.options()))) {}
 
 PlatformServices::~PlatformServices() = default;
 
@@ -69,6 +73,8 @@ void PlatformServices::mapInto(framework::Injector& injector) {
     injector.mapValue<platform::AdvertSdk>(_advert);
     injector.mapValue<platform::PushNotifications>(_push);
     injector.mapValue<platform::DisplayControl>(_display);
+    injector.mapValue<platform::ShareClient>(_share);
     injector.mapValue<platform::RandomSource>(_random);
+    injector.mapValue<platform::CosmeticRandom>(_cosmeticRandom);
     injector.mapValue<platform::BrowserLauncher>(borrowed(_application.browser()));
 }

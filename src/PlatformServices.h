@@ -13,7 +13,9 @@ class Application;
 class ApplicationDisplayControl;
 class LocalStoreProvider;
 class PushNotifications;
+class CosmeticRandom;
 class Random;
+class ShareClient;
 class SoundBackend;
 class StandInAdvertSdk;
 class SystemLoader;
@@ -22,7 +24,8 @@ class Settings;
 
 // The platform's services for one run of the game, made over the running application: timers and the
 // display-clock juggler, the asset loader, the local stores, sound, the advertising and notification
-// stand-ins, display control and the random source. `mapInto` hands them to a context's injector.
+// stand-ins, sharing, display control and the two random streams (the model's and the cosmetic one).
+// `mapInto` hands them to a context's injector.
 class PlatformServices {
   public:
     PlatformServices(platform::Application& application, const std::filesystem::path& assetRoot,
@@ -46,5 +49,7 @@ class PlatformServices {
     std::shared_ptr<platform::PushNotifications> _push;
     std::shared_ptr<platform::StandInAdvertSdk> _advert;
     std::shared_ptr<platform::ApplicationDisplayControl> _display;
+    std::shared_ptr<platform::ShareClient> _share;
     std::shared_ptr<platform::Random> _random;
+    std::shared_ptr<platform::CosmeticRandom> _cosmeticRandom;
 };

@@ -286,11 +286,14 @@ void Preloader::removeLogoContainer() {
 
 void Preloader::setupWallpaper() {
     using Side = WallpaperBand::Side;
+    // A screen of the design's own shape has no bars to fill, so the pictures are not even decoded.
+    const platform::Point& offset = ScreenUtil::offset();
+    if (offset.x <= 0 && offset.y <= 0) return;
     platform::Bitmap top = loadImage("wallpaper_top_png");
     platform::Bitmap bottom = loadImage("wallpaper_bottom_png");
-    const auto bands = wallpaperBands(ScreenUtil::scale(), ScreenUtil::offset(), _application.screenWidth(),
-                                      _application.screenHeight(), top.width(), top.height(), bottom.width(),
-                                      bottom.height());
+    const auto bands =
+        wallpaperBands(ScreenUtil::scale(), offset, _application.screenWidth(), _application.screenHeight(),
+                       top.width(), top.height(), bottom.width(), bottom.height());
     for (const WallpaperBand& band : bands) {
         const bool fromTop = band.side == Side::Top || band.side == Side::Left;
         const bool turned = band.side == Side::Left || band.side == Side::Right;

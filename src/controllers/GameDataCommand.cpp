@@ -5,6 +5,7 @@
 #include "core/sound/models/SoundModel.h"
 #include "events/GameDataEvent.h"
 #include "models/UserModel.h"
+#include "platform/store/LocalStoreProvider.h"
 #include "popup/book/models/BookModel.h"
 #include "scenes/cage/models/CageModel.h"
 #include "scenes/home/models/HomeModel.h"
@@ -16,6 +17,9 @@ void GameDataCommand::execute() {
     auto& user = inject<::models::UserModel>();
     // Before the load, the models hold defaults that would overwrite the stored state.
     if (!user.isSaveDataLoaded()) return;
+    // One state: gold spent and the cage it paid for are never saved apart, even if the game is killed.
+    auto& stores = inject<platform::LocalStoreProvider>();
+    stores.beginCommit();
     user.saveData();
     inject<scenes::home::models::HomeModel>().saveData();
     inject<scenes::cage::models::CageModel>().saveData();
@@ -23,6 +27,7 @@ void GameDataCommand::execute() {
     inject<common::achievement::models::AchievementModel>().saveData();
     inject<core::sound::models::SoundModel>().saveData();
     inject<core::notification::models::LocalNotificationModel>().saveData();
+    stores.endCommit();
 }
 
 }  // namespace controllers

@@ -19,6 +19,8 @@ class AreaMonsterDataModel : public core::BaseModel {
     const std::vector<data::AreaMonsterData>& list() const { return _list; }
     // A pick weighed by `appearance` among the area's rows; none when it has none or all weigh 0.
     const data::AreaMonsterData* getRandomMonsterByArea(const std::string& area);
+    // Whether a pick for the area can find a monster: some row of it weighs above 0.
+    bool hasMonster(const std::string& area) const;
 
   private:
     std::vector<data::AreaMonsterData> _list;

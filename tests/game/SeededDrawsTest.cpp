@@ -1,13 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "Logger.h"
-#include "Main.h"
-#include "MainContext.h"
-#include "MainView.h"
 #include "game/support/HeadlessGame.h"
 #include "models/MasterDataModels.h"
 
@@ -15,25 +10,12 @@ namespace {
 
 using testing_support::HeadlessGame;
 
-bool logged(const std::string& line) {
-    const auto& logs = Logger::logs();
-    return std::find(logs.begin(), logs.end(), line) != logs.end();
-}
-
 // The whole game with `seed`, through the title's tap that loads the master data, and then a run of
 // every kind of draw the data models make, in turn, each among at least two possibilities.
 std::vector<std::string> drawsOfARun(const std::string& seed) {
-    Logger::clearLogs();
     HeadlessGame game{{"--seed", seed}};
-    game.frames(1);
-    bool titleStarted = false;
-    game.preloader().notices().addStartTitleListener([&titleStarted] { titleStarted = true; });
-    game.framesUntil([&] { return titleStarted; });
-    game.application->injectTouch(platform::TouchPhase::Began, {320, 700});
-    game.application->injectTouch(platform::TouchPhase::Ended, {320, 700});
-    game.framesUntil([] { return logged("INFO: saved state loaded; first scene prologue"); });
-
-    auto& injector = game.preloader().main()->view()->context().injector();
+    EXPECT_TRUE(game.loadSavedState());
+    auto& injector = game.context().injector();
     std::vector<std::string> draws;
     for (int i = 0; i < 24; ++i) {
         const auto* monster = injector.get<models::MonsterDataModel>().getRandomMonsterDataByRarity(2, 4);

@@ -1,16 +1,16 @@
-// soundgen SCORE OUT.wav: renders one chiptune score (see docs/assets.md) into a WAVE file.
+// soundgen SCORE OUT.ogg: renders one chiptune score (see docs/assets.md) into an Ogg Vorbis file.
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <sstream>
 
+#include "OggWriter.h"
 #include "ScoreParser.h"
 #include "Synthesizer.h"
-#include "WavWriter.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: soundgen SCORE OUT.wav\n");
+        std::fprintf(stderr, "usage: soundgen SCORE OUT.ogg\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     text << in.rdbuf();
     try {
         soundgen::Score score = soundgen::ScoreParser::parse(text.str());
-        if (!soundgen::WavWriter::write(argv[2], soundgen::Synthesizer::render(score), score.sampleRate)) {
+        if (!soundgen::OggWriter::write(argv[2], soundgen::Synthesizer::render(score), score.sampleRate)) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", argv[2]);
             return 1;
         }

@@ -16,4 +16,11 @@ std::shared_ptr<platform::SliceImage> centredImage(const core::texture::TextureF
     return image;
 }
 
+std::shared_ptr<platform::SliceImage> centredImageAt(const core::texture::TextureFactory& atlas,
+                                                     const std::string& region, float x, float y) {
+    auto image = centredImage(atlas, region);
+    image->setPosition(x, y);
+    return image;
+}
+
 }  // namespace common::util

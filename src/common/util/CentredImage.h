@@ -20,4 +20,8 @@ std::shared_ptr<platform::SliceImage> centredImage(
     const core::texture::TextureFactory& atlas, const std::string& region,
     platform::Smoothing smoothing = platform::Smoothing::Nearest);
 
+// The same image with its centre put at (x, y).
+std::shared_ptr<platform::SliceImage> centredImageAt(const core::texture::TextureFactory& atlas,
+                                                     const std::string& region, float x, float y);
+
 }  // namespace common::util

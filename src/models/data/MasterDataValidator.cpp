@@ -18,6 +18,8 @@ constexpr int NEVER_DRAWN = 999;
 // Script ids carry the level in two digits ("stage07_001", "boss07_001"), so no level goes past 99.
 constexpr int LEVEL_MAX = 99;
 const std::set<std::string> CAGE_FORMS = {"cage01", "cage02", "cage03"};
+// A story of one of these cages is played by the evolution scene, which needs no monster or level.
+const std::set<std::string> EVOLVING_CAGES = {"cage01", "cage02"};
 const std::set<std::string> REWARD_TYPES = {"gold", "meat"};
 
 bool isFrameStory(const std::string& code) {
@@ -220,7 +222,7 @@ class Checker {
             if (isFrameStory(s.id)) {
                 if (!CAGE_FORMS.contains(s.boss))
                     refers(t, i, s.id, "boss", s.boss, _monsters, "monster or cage form");
-            } else {
+            } else if (!EVOLVING_CAGES.contains(s.boss)) {
                 refers(t, i, s.id, "boss", s.boss, _monsters, "monster");
                 within(t, i, s.id, "level", s.level, 1, LEVEL_MAX);
             }

@@ -22,6 +22,11 @@ const std::set<std::string> SOUND_EFFECTS = {
 // The atlas of a face is "figure" and the three digits before its last "_", so the expression after the
 // speaker holds no "_" of its own.
 const std::regex FACE("chara_10[1-6]_[^_]+");
+// The evolution window draws its own lines: a face beginning with "mint" shows the fairy, "cage" the
+// cage, and the heroine speaks otherwise, so a face must begin with one of its three figures.
+const std::regex EVOLUTION_FACE("(heroine|mint|cage).*");
+// The line-id families of the evolution talks: the cage forms that evolve.
+const std::set<std::string> EVOLUTION_FAMILIES = {"cage01", "cage02"};
 const std::regex SOUND_LINE("se:([^:]*)(:[0-9]+)?");
 const std::regex AREA_LINE("area:[^:]+(:[0-9]+(:[0-9]+)?)?");
 
@@ -37,7 +42,7 @@ std::string familyOf(const std::string& id) {
 // A script the game starts by its first line's id, with what the starter expects of it.
 struct ScriptStart {
     std::string owner;       // who starts it, for the fault text
-    bool caption = false;    // shown by a caption scene: every line as it stands
+    std::string shownAs;     // what a line is called where every line is shown as it stands; "" else
     bool areaLines = false;  // played by the story scene, which answers area lines
     std::string completion;  // the completion id the starter waits for; "" for any
     std::string family;      // the line-id family every line of the chain keeps
@@ -73,10 +78,16 @@ class Checker {
         } else {
             fault(row, "action", "must be next or complete, not \"" + line.action + "\"");
         }
-        if (!line.face.empty() && !std::regex_match(line.face, FACE))
+        if (EVOLUTION_FAMILIES.contains(familyOf(line.id))) {
+            if (!line.face.empty() && !std::regex_match(line.face, EVOLUTION_FACE))
+                fault(row, "face",
+                      "is an evolution talk line, so it must begin with heroine, mint or cage, not \"" +
+                          line.face + "\"");
+        } else if (!line.face.empty() && !std::regex_match(line.face, FACE)) {
             fault(row, "face",
                   "must be chara_101 to chara_106 followed by \"_\" and an expression without \"_\", not \"" +
                       line.face + "\"");
+        }
         checkMarker(row);
     }
 
@@ -106,27 +117,31 @@ class Checker {
         const auto [it, added] = _starts.emplace(id, start);
         if (added) return;
         it->second.areaLines = it->second.areaLines && start.areaLines;
-        it->second.caption = it->second.caption || start.caption;
+        if (it->second.shownAs.empty()) it->second.shownAs = start.shownAs;
         if (!start.completion.empty()) it->second.completion = start.completion;
     }
 
     void collectStarts() {
-        addStart("prologue_001", {"the prologue", true, false, "", ""});
-        addStart("interlude_001", {"the interlude", true, false, "interlude_001", ""});
-        addStart("epilogue_001", {"the epilogue", true, false, "", ""});
-        addStart("opening_001", {"the opening scene", false, false, "opening_000", ""});
-        addStart("opening_101", {"the opening scene", false, false, "opening_001", ""});
-        addStart("ending_001", {"the ending scene", false, false, "ending_000", ""});
-        addStart("stage01_101", {"the home field", false, false, "stage01_101", ""});
-        addStart("stage01_201", {"the home field", false, false, "stage01_201", ""});
+        addStart("prologue_001", {"the prologue", "a caption", false, "", ""});
+        addStart("interlude_001", {"the interlude", "a caption", false, "interlude_001", ""});
+        addStart("epilogue_001", {"the epilogue", "a caption", false, "", ""});
+        addStart("opening_001", {"the opening scene", "", false, "opening_000", ""});
+        addStart("opening_101", {"the opening scene", "", false, "opening_001", ""});
+        addStart("ending_001", {"the ending scene", "", false, "ending_000", ""});
+        addStart("stage01_101", {"the home field", "", false, "stage01_101", ""});
+        addStart("stage01_201", {"the home field", "", false, "stage01_201", ""});
         for (const auto& player : _doc.player) {
             const std::string id = ScriptValidator::stageFamily(player.level) + "_001";
-            addStart(id, {"the home field at level " + std::to_string(player.level), false, false, id, ""});
+            addStart(id, {"the home field at level " + std::to_string(player.level), "", false, id, ""});
             _figureFamilies.insert(ScriptValidator::stageFamily(player.level));
         }
         for (int i = 0; i < static_cast<int>(_doc.story.size()); ++i) {
             const auto& story = _doc.story[i];
             const bool frame = story.id == "opening" || story.id == "ending";
+            if (!frame && EVOLUTION_FAMILIES.contains(story.boss)) {
+                addEvolutionStarts(i);
+                continue;
+            }
             const std::string family = frame ? story.id : ScriptValidator::bossFamily(story.level);
             _figureFamilies.insert(family);
             for (const auto* script : {&story.opening, &story.closing}) {
@@ -135,7 +150,7 @@ class Checker {
                     _faults.add("story", i, story.id, script == &story.opening ? "opening" : "closing",
                                 "must begin a script of the line-id family \"" + family + "\", not \"" +
                                     *script + "\"");
-                addStart(*script, {"story " + story.id, false, !frame, "", ""});
+                addStart(*script, {"story " + story.id, "", !frame, "", ""});
             }
         }
         const auto opening = std::find_if(_doc.story.begin(), _doc.story.end(),
@@ -143,6 +158,23 @@ class Checker {
         if (opening != _doc.story.end() && opening->opening != "opening_001")
             _faults.add("story", static_cast<int>(opening - _doc.story.begin()), "opening", "opening",
                         "must be opening_001, the script the opening scene completes");
+    }
+
+    // A story whose boss is a cage form that evolves is the evolution scene's: its opening talk ends on
+    // the cage's "_000" id, its closing talk on "_001", and the talk window shows every line as it is.
+    void addEvolutionStarts(int index) {
+        const auto& story = _doc.story[index];
+        const std::pair<const std::string*, const char*> talks[] = {{&story.opening, "_000"},
+                                                                    {&story.closing, "_001"}};
+        for (const auto& [script, end] : talks) {
+            if (script->empty() || !_rows.contains(*script)) continue;  // the story table reports it
+            if (familyOf(*script) != story.boss)
+                _faults.add("story", index, story.id, script == &story.opening ? "opening" : "closing",
+                            "must begin a talk of the line-id family \"" + story.boss + "\", not \"" +
+                                *script + "\"");
+            addStart(*script,
+                     {"the evolution of story " + story.id, "a talk line", false, story.boss + end, ""});
+        }
     }
 
     void walk(const std::string& id, const ScriptStart& start) {
@@ -158,9 +190,9 @@ class Checker {
         std::unordered_set<int> visited{row};
         for (;;) {
             const auto& line = _doc.tutorial[row];
-            if (start.caption && line.kind() != TutorialLineKind::Display)
+            if (!start.shownAs.empty() && line.kind() != TutorialLineKind::Display)
                 fault(row, "message",
-                      "is a caption of " + start.owner + ", which shows every line as it stands");
+                      "is " + start.shownAs + " of " + start.owner + ", which shows every line as it stands");
             if (line.kind() == TutorialLineKind::Area && !start.areaLines)
                 fault(row, "message",
                       "is an area line in script " + id + ", which " + start.owner +

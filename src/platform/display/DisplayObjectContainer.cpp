@@ -112,8 +112,11 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     if (_clipRect && !_clipRect->contains(local)) return nullptr;
     for (std::size_t i = _children.size(); i-- > 0;) {
         DisplayObject& child = *_children[i];
-        if (DisplayObject* hit = child.hitTest(child.transformationMatrix().inverted().transform(local)))
-            return hit;
+        const Matrix toParent = child.transformationMatrix();
+        // A child scaled to nothing covers nothing; inverting its transformation would map every point
+        // onto its origin and let it catch every touch.
+        if (toParent.a * toParent.d - toParent.b * toParent.c == 0) continue;
+        if (DisplayObject* hit = child.hitTest(toParent.inverted().transform(local))) return hit;
     }
     return nullptr;
 }

@@ -8,7 +8,6 @@
 namespace platform {
 
 namespace {
-constexpr float BAR_WIDTH = 6;
 constexpr float BAR_MIN_HEIGHT = 24;
 }  // namespace
 
@@ -16,9 +15,9 @@ ScrollContainer::ScrollContainer(float width, float height)
     : _width(width),
       _height(height),
       _content(std::make_shared<DisplayObjectContainer>()),
-      _bar(std::make_shared<Quad>(BAR_WIDTH, BAR_MIN_HEIGHT, 0x808080)) {
+      _bar(std::make_shared<Quad>(_barStyle.width, BAR_MIN_HEIGHT, _barStyle.rgb)) {
     setClipRect(Rect{0, 0, width, height});
-    _bar->setAlpha(0.6f);
+    _bar->setAlpha(_barStyle.alpha);
     _bar->setTouchable(false);
     addChild(_content);
     addChild(_bar);
@@ -60,7 +59,19 @@ void ScrollContainer::resize(float width, float height) {
 }
 
 float ScrollContainer::maxScrollY() const {
-    return std::max(0.0f, _contentHeight - _height);
+    return std::max(0.0f, _contentHeight + _bottomMargin - _height);
+}
+
+void ScrollContainer::setBottomMargin(float margin) {
+    _bottomMargin = margin;
+    setScrollY(_scrollY);
+}
+
+void ScrollContainer::setBarStyle(const BarStyle& style) {
+    _barStyle = style;
+    _bar->setColor(style.rgb);
+    _bar->setAlpha(style.alpha);
+    placeBar();
 }
 
 void ScrollContainer::setScrollY(float y) {
@@ -71,11 +82,12 @@ void ScrollContainer::setScrollY(float y) {
 
 void ScrollContainer::placeBar() {
     const float max = maxScrollY();
-    _bar->setVisible(max > 0);
-    if (max <= 0) return;
-    const float barHeight = std::max(BAR_MIN_HEIGHT, _height * _height / _contentHeight);
-    _bar->resize(BAR_WIDTH, barHeight);
-    _bar->setPosition(_width - BAR_WIDTH, (_height - barHeight) * _scrollY / max);
+    _bar->setVisible(max > 0 || _barStyle.alwaysShown);
+    const float barHeight = _barStyle.height > 0 ? _barStyle.height
+                            : max > 0 ? std::max(BAR_MIN_HEIGHT, _height * _height / (_height + max))
+                                      : _height;
+    _bar->resize(_barStyle.width, barHeight);
+    _bar->setPosition(_width - _barStyle.width, max > 0 ? (_height - barHeight) * _scrollY / max : 0);
 }
 
 DisplayObject* ScrollContainer::hitTest(Point local) {
@@ -94,7 +106,7 @@ void ScrollContainer::onTouch(TouchEvent& event) {
             _dragStartScroll = _scrollY;
             break;
         case TouchPhase::Moved:
-            if (!_touching) break;
+            if (!_touching || !_scrollEnabled) break;
             if (!_dragging && std::abs(y - _dragStartY) >= DRAG_THRESHOLD && maxScrollY() > 0) {
                 _dragging = true;
                 event.claim(*this);

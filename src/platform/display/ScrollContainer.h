@@ -16,6 +16,16 @@ class ScrollContainer : public DisplayObjectContainer {
   public:
     static constexpr float DRAG_THRESHOLD = 8;
 
+    // How the bar looks: a height of 0 sizes the thumb by the visible share of the content; a bar
+    // always shown stays at the top while the content fits the box.
+    struct BarStyle {
+        float width = 6;
+        float height = 0;
+        std::uint32_t rgb = 0x808080;
+        float alpha = 0.6f;
+        bool alwaysShown = false;
+    };
+
     ScrollContainer(float width, float height);
 
     DisplayObjectContainer& content() { return *_content; }
@@ -34,10 +44,18 @@ class ScrollContainer : public DisplayObjectContainer {
     void resize(float width, float height);
     float scrollY() const { return _scrollY; }
     float maxScrollY() const;
+    // Added to the measured content height for the scroll range (negative shortens it): room below
+    // the last item, or items whose boxes reach further down than what they show.
+    void setBottomMargin(float margin);
+    // Whether dragging scrolls; a locked list leaves every touch to its items.
+    void setScrollEnabled(bool enabled) { _scrollEnabled = enabled; }
+    bool scrollEnabled() const { return _scrollEnabled; }
     // Clamped to [0, maxScrollY()].
     void setScrollY(float y);
     bool isDragging() const { return _dragging; }
     void setScrollBarColor(std::uint32_t rgb) { _bar->setColor(rgb); }
+    void setBarStyle(const BarStyle& style);
+    const Quad& bar() const { return *_bar; }
 
     // The whole box catches touches, so drags in the gaps between items scroll too.
     DisplayObject* hitTest(Point local) override;
@@ -48,9 +66,12 @@ class ScrollContainer : public DisplayObjectContainer {
 
     float _width, _height;
     std::shared_ptr<DisplayObjectContainer> _content;
+    BarStyle _barStyle;
     std::shared_ptr<Quad> _bar;
     std::optional<TiledRowsLayout> _layout;
     float _contentHeight = 0;
+    float _bottomMargin = 0;
+    bool _scrollEnabled = true;
     float _scrollY = 0;
     float _dragStartY = 0;
     float _dragStartScroll = 0;

@@ -16,6 +16,20 @@ SDL_Color vertexColor(const DeviceQuad& quad) {
     return {Uint8((quad.rgb >> 16) & 0xFF), Uint8((quad.rgb >> 8) & 0xFF), Uint8(quad.rgb & 0xFF),
             Uint8(std::lround(quad.alpha * 255))};
 }
+
+bool whole(float value) {
+    return std::floor(value) == value;
+}
+
+// An upright, unmirrored rectangle over whole source pixels: what SDL_RenderCopy and SDL_RenderFillRect
+// draw, far faster than geometry on the software renderer. Anything turned, sheared or mirrored, or
+// showing part of a pixel, needs geometry.
+bool upright(const DeviceQuad& quad) {
+    const Point* c = quad.corners;
+    return c[0].y == c[1].y && c[2].y == c[3].y && c[0].x == c[2].x && c[1].x == c[3].x && c[1].x > c[0].x &&
+           c[2].y > c[0].y && whole(quad.source.x) && whole(quad.source.y) && whole(quad.source.width) &&
+           whole(quad.source.height);
+}
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, Kind kind, int deviceWidth,
@@ -102,12 +116,13 @@ void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const De
         gpu = gpuTexture(*texture, smoothing);
         if (!gpu) return;
     }
+    ++_stats.quads;
+    const SDL_Color color = vertexColor(quad);
+    if (upright(quad)) return drawRect(gpu, quad, color);
     if (gpu != _batchTexture) {
         flush();
         _batchTexture = gpu;
     }
-    ++_stats.quads;
-    const SDL_Color color = vertexColor(quad);
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     if (texture) {
         const float w = float(texture->pixels().width()), h = float(texture->pixels().height());
@@ -118,6 +133,24 @@ void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const De
     const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
     for (int i = 0; i < 4; ++i) _vertices.push_back({{quad.corners[i].x, quad.corners[i].y}, color, uv[i]});
     for (int i : {0, 1, 2, 1, 3, 2}) _indices.push_back(first + i);
+}
+
+// SDL queues these calls and sends runs of them on together, with each one's colour as it was given.
+void SdlRenderer::drawRect(SDL_Texture* gpu, const DeviceQuad& quad, SDL_Color color) {
+    flush();
+    const SDL_FRect to{quad.corners[0].x, quad.corners[0].y, quad.corners[1].x - quad.corners[0].x,
+                       quad.corners[2].y - quad.corners[0].y};
+    if (gpu) {
+        const SDL_Rect from{int(quad.source.x), int(quad.source.y), int(quad.source.width),
+                            int(quad.source.height)};
+        SDL_SetTextureColorMod(gpu, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(gpu, color.a);
+        SDL_RenderCopyF(_renderer, gpu, &from, &to);
+    } else {
+        SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(_renderer, &to);
+    }
+    ++_stats.drawCalls;
 }
 
 void SdlRenderer::flush() {

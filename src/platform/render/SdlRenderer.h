@@ -39,6 +39,7 @@ class SdlRenderer : public RenderBackend {
   private:
     explicit SdlRenderer(SDL_Renderer* renderer);
     SDL_Texture* gpuTexture(const Texture& texture, Smoothing smoothing);
+    void drawRect(SDL_Texture* gpu, const DeviceQuad& quad, SDL_Color color);
     void flush();
 
     SDL_Renderer* _renderer;

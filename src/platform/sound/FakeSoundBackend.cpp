@@ -26,6 +26,14 @@ SoundBackend::PlaybackId FakeSoundBackend::play(SoundId sound, double volume, st
     return id;
 }
 
+SoundBackend::PlaybackId FakeSoundBackend::playMusic(SoundId sound, double volume, std::int64_t startMs,
+                                                     int loops) {
+    stop(_music);
+    _music = play(sound, volume, startMs, loops);
+    if (_music != NO_PLAYBACK) _playbacks[_music].music = true;
+    return _music;
+}
+
 void FakeSoundBackend::stop(PlaybackId playback) {
     if (auto found = _playbacks.find(playback); found != _playbacks.end()) found->second.playing = false;
 }

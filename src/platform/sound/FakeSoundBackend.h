@@ -20,12 +20,14 @@ class FakeSoundBackend final : public SoundBackend {
         int loopsLeft;
         std::int64_t positionMs;
         bool playing;
+        bool music = false;
     };
 
     explicit FakeSoundBackend(MainThreadQueue& queue) : SoundBackend(queue) {}
 
     SoundId load(const std::string& assetName) override;
     PlaybackId play(SoundId sound, double volume, std::int64_t startMs, int loops) override;
+    PlaybackId playMusic(SoundId sound, double volume, std::int64_t startMs, int loops) override;
     void stop(PlaybackId playback) override;
     std::int64_t positionMs(PlaybackId playback) const override;
     void setVolume(PlaybackId playback, double volume) override;
@@ -49,6 +51,7 @@ class FakeSoundBackend final : public SoundBackend {
     std::vector<std::string> _sounds;
     std::set<std::string> _unloadable;
     std::map<PlaybackId, Playback> _playbacks;
+    PlaybackId _music = NO_PLAYBACK;
     PlaybackId _nextPlayback = 1;
     std::int64_t _lengthMs = 1000;
 };

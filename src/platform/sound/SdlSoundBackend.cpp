@@ -55,15 +55,32 @@ SdlSoundBackend::SdlSoundBackend(std::filesystem::path assetRoot, MainThreadQueu
     _playing = std::make_unique<std::atomic<PlaybackId>[]>(CHANNEL_COUNT);
     for (int i = 0; i < CHANNEL_COUNT; ++i) _playing[i].store(NO_PLAYBACK);
     Mix_ChannelFinished(channelFinished);
+    Mix_HookMusicFinished(musicFinished);
+    // The decoders are set up here, once, on this thread, before the worker uses them.
+    Mix_Init(MIX_INIT_OGG);
     _open = true;
+    _decoder = std::thread([this] { decodeAhead(); });
 }
 
 SdlSoundBackend::~SdlSoundBackend() {
+    if (_decoder.joinable()) {
+        {
+            std::lock_guard lock(_decodeMutex);
+            _stopDecoding = true;
+        }
+        _decodeWake.notify_all();
+        _decoder.join();
+        collectDecoded();
+    }
     if (_open) {
         Mix_ChannelFinished(nullptr);
+        Mix_HookMusicFinished(nullptr);
         Mix_HaltChannel(-1);
         for (int channel = 0; channel < CHANNEL_COUNT; ++channel) release(channel);
-        for (Mix_Chunk* sound : _sounds) Mix_FreeChunk(sound);
+        stopMusic();
+        if (_music.stream) Mix_FreeMusic(_music.stream);
+        for (const Sound& sound : _sounds)
+            if (sound.decoded) Mix_FreeChunk(sound.decoded);
         Mix_CloseAudio();
     }
     if (_subsystemStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -79,26 +96,33 @@ SoundBackend::SoundId SdlSoundBackend::load(const std::string& assetName) {
         log(LogLevel::Error, "sound " + assetName + " is not a sound asset name");
         return NO_SOUND;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV((_assetRoot / file).c_str());
-    if (!chunk) {
-        log(LogLevel::Error, "sound " + assetName + " cannot be loaded: " + Mix_GetError());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(_assetRoot / file, error)) {
+        log(LogLevel::Error, "sound " + assetName + " cannot be loaded: there is no " + file);
         return NO_SOUND;
     }
-    _sounds.push_back(chunk);
+    _sounds.push_back({_assetRoot / file});
     const auto id = static_cast<SoundId>(_sounds.size() - 1);
+    {
+        std::lock_guard lock(_decodeMutex);
+        _toDecode.emplace_back(id, _assetRoot / file);
+        _decodedAhead.reserve(_sounds.size());
+    }
+    _decodeWake.notify_one();
     _soundIds.emplace(assetName, id);
     return id;
 }
 
 SoundBackend::PlaybackId SdlSoundBackend::play(SoundId sound, double volume, std::int64_t startMs,
                                                int loops) {
-    if (!_open || sound < 0 || static_cast<std::size_t>(sound) >= _sounds.size()) return NO_PLAYBACK;
+    if (!known(sound)) return NO_PLAYBACK;
+    Mix_Chunk* whole = decoded(sound);
+    if (!whole) return NO_PLAYBACK;
     const int channel = freeChannel();
     if (channel < 0) {
         log(LogLevel::Warning, "all sound channels are busy; a sound is dropped");
         return NO_PLAYBACK;
     }
-    Mix_Chunk* whole = _sounds[sound];
     const std::int64_t start = std::max<std::int64_t>(startMs, 0);
     const std::uint32_t offset = msToBytes(start);
     const PlaybackId id = _nextPlayback++;
@@ -121,7 +145,29 @@ SoundBackend::PlaybackId SdlSoundBackend::play(SoundId sound, double volume, std
     return id;
 }
 
+SoundBackend::PlaybackId SdlSoundBackend::playMusic(SoundId sound, double volume, std::int64_t startMs,
+                                                    int loops) {
+    if (!known(sound)) return NO_PLAYBACK;
+    stopMusic();
+    if (!openMusic(sound)) return NO_PLAYBACK;
+    const PlaybackId id = _nextPlayback++;
+    _music.playback = id;
+    _music.startMs = std::max<std::int64_t>(startMs, 0);
+    _music.loopsLeft = std::max(loops, 0);
+    Mix_VolumeMusic(mixVolume(volume));
+    if (_music.startMs >= lengthMs(sound)) {
+        postEnded(id);  // nothing left to play after the start position
+        return id;
+    }
+    if (!startMusic(_music.startMs)) {
+        _music.playback = NO_PLAYBACK;
+        return NO_PLAYBACK;
+    }
+    return id;
+}
+
 void SdlSoundBackend::stop(PlaybackId playback) {
+    if (playback != NO_PLAYBACK && playback == _music.playback) return stopMusic();
     const int channel = channelOf(playback);
     if (channel < 0) return;
     // Marked free first, so the halt's finished callback reports nothing.
@@ -131,6 +177,11 @@ void SdlSoundBackend::stop(PlaybackId playback) {
 }
 
 std::int64_t SdlSoundBackend::positionMs(PlaybackId playback) const {
+    if (playback != NO_PLAYBACK && playback == _music.playback) {
+        if (_musicPlaying.load() != playback) return 0;
+        const double seconds = Mix_GetMusicPosition(_music.stream);
+        return seconds < 0 ? _music.startMs : static_cast<std::int64_t>(std::lround(seconds * 1000));
+    }
     const int channel = channelOf(playback);
     if (channel < 0 || _playing[channel].load() != playback) return 0;
     const Channel& record = _channels[channel];
@@ -142,13 +193,36 @@ std::int64_t SdlSoundBackend::positionMs(PlaybackId playback) const {
 }
 
 void SdlSoundBackend::setVolume(PlaybackId playback, double volume) {
+    if (playback != NO_PLAYBACK && playback == _music.playback) {
+        Mix_VolumeMusic(mixVolume(volume));
+        return;
+    }
     const int channel = channelOf(playback);
     if (channel >= 0) Mix_Volume(channel, mixVolume(volume));
 }
 
 std::int64_t SdlSoundBackend::lengthMs(SoundId sound) const {
-    if (sound < 0 || static_cast<std::size_t>(sound) >= _sounds.size()) return 0;
-    return bytesToMs(_sounds[sound]->alen);
+    if (!known(sound)) return 0;
+    const Sound& record = _sounds[sound];
+    if (record.decoded) return bytesToMs(record.decoded->alen);
+    if (record.musicLengthMs >= 0) return record.musicLengthMs;
+    // Neither played yet: the file's headers tell, without decoding it.
+    Mix_Music* probe = Mix_LoadMUS(record.file.c_str());
+    if (!probe) return 0;
+    const double seconds = Mix_MusicDuration(probe);
+    Mix_FreeMusic(probe);
+    return seconds > 0 ? static_cast<std::int64_t>(std::lround(seconds * 1000)) : 0;
+}
+
+void SdlSoundBackend::finishDecoding() {
+    std::unique_lock lock(_decodeMutex);
+    _decodeWake.wait(lock, [this] { return _toDecode.empty() && _decoding == 0; });
+}
+
+int SdlSoundBackend::decodedSounds() {
+    collectDecoded();
+    return static_cast<int>(
+        std::count_if(_sounds.begin(), _sounds.end(), [](const Sound& sound) { return sound.decoded; }));
 }
 
 void SdlSoundBackend::channelFinished(int channel) {
@@ -158,7 +232,23 @@ void SdlSoundBackend::channelFinished(int channel) {
     if (playback != NO_PLAYBACK) self->postEnded(playback);
 }
 
+void SdlSoundBackend::musicFinished() {
+    SdlSoundBackend* self = instance.load();
+    if (!self) return;
+    const PlaybackId playback = self->_musicPlaying.exchange(NO_PLAYBACK);
+    if (playback != NO_PLAYBACK) self->postEnded(playback);
+}
+
 bool SdlSoundBackend::ended(PlaybackId playback) {
+    if (playback == _music.playback) {
+        // Repeats start again here, on the main thread, as the mixer's own looping would restart at 0.
+        if (_music.loopsLeft > 0 && _music.startMs < lengthMs(_music.sound)) {
+            --_music.loopsLeft;
+            if (startMusic(_music.startMs)) return false;
+        }
+        _music.playback = NO_PLAYBACK;
+        return true;
+    }
     // A playback stopped after it ran out, but before its notice arrived, has no record any more.
     const int channel = channelOf(playback);
     if (channel < 0) return false;
@@ -181,6 +271,94 @@ int SdlSoundBackend::freeChannel() const {
             return channel;
     }
     return -1;
+}
+
+bool SdlSoundBackend::known(SoundId sound) const {
+    return _open && sound >= 0 && static_cast<std::size_t>(sound) < _sounds.size();
+}
+
+void SdlSoundBackend::decodeAhead() {
+    std::unique_lock lock(_decodeMutex);
+    for (;;) {
+        _decodeWake.wait(lock, [this] { return _stopDecoding || !_toDecode.empty(); });
+        if (_stopDecoding) break;
+        // Moved, not copied: the worker must not allocate while frames are counted for allocations.
+        const SoundId sound = _toDecode.front().first;
+        const std::filesystem::path file = std::move(_toDecode.front().second);
+        _toDecode.pop_front();
+        ++_decoding;
+        lock.unlock();
+        // The headers tell the length without decoding; music is left to stream.
+        Mix_Chunk* chunk = nullptr;
+        if (Mix_Music* probe = Mix_LoadMUS(file.c_str())) {
+            const double seconds = Mix_MusicDuration(probe);
+            Mix_FreeMusic(probe);
+            if (seconds >= 0 && seconds * 1000 <= LONGEST_EFFECT_MS) chunk = Mix_LoadWAV(file.c_str());
+        }
+        lock.lock();
+        if (chunk) _decodedAhead.push_back({sound, chunk});
+        --_decoding;
+        _decodeWake.notify_all();
+    }
+    lock.unlock();
+    SDL_TLSCleanup();  // what SDL kept for this thread (its error text), as SDL's own threads do
+}
+
+// Takes over what the worker decoded; a sound its first play decoded meanwhile keeps that copy. The list
+// keeps its room, so the worker never allocates while the game runs.
+void SdlSoundBackend::collectDecoded() {
+    std::lock_guard lock(_decodeMutex);
+    for (const Decoded& done : _decodedAhead) {
+        Mix_Chunk*& slot = _sounds[done.sound].decoded;
+        if (slot) {
+            Mix_FreeChunk(done.chunk);
+        } else {
+            slot = done.chunk;
+        }
+    }
+    _decodedAhead.clear();
+}
+
+Mix_Chunk* SdlSoundBackend::decoded(SoundId sound) {
+    collectDecoded();
+    Sound& record = _sounds[sound];
+    if (!record.decoded) {
+        record.decoded = Mix_LoadWAV(record.file.c_str());
+        if (!record.decoded)
+            log(LogLevel::Error, "sound " + record.file.string() + " cannot be decoded: " + Mix_GetError());
+    }
+    return record.decoded;
+}
+
+Mix_Music* SdlSoundBackend::openMusic(SoundId sound) {
+    if (_music.stream && _music.sound == sound) return _music.stream;
+    if (_music.stream) Mix_FreeMusic(_music.stream);
+    Sound& record = _sounds[sound];
+    _music = Music{sound, Mix_LoadMUS(record.file.c_str())};
+    if (!_music.stream) {
+        log(LogLevel::Error, "music " + record.file.string() + " cannot be opened: " + Mix_GetError());
+        _music.sound = NO_SOUND;
+        return nullptr;
+    }
+    const double seconds = Mix_MusicDuration(_music.stream);
+    record.musicLengthMs = seconds > 0 ? static_cast<std::int64_t>(std::lround(seconds * 1000)) : 0;
+    return _music.stream;
+}
+
+bool SdlSoundBackend::startMusic(std::int64_t startMs) {
+    _musicPlaying.store(_music.playback);
+    if (Mix_FadeInMusicPos(_music.stream, 0, 0, static_cast<double>(startMs) / 1000) == 0) return true;
+    _musicPlaying.store(NO_PLAYBACK);
+    log(LogLevel::Warning, std::string("the music cannot be played: ") + Mix_GetError());
+    return false;
+}
+
+void SdlSoundBackend::stopMusic() {
+    if (_music.playback == NO_PLAYBACK) return;
+    // Marked stopped first, so the halt's finished callback reports nothing.
+    _musicPlaying.store(NO_PLAYBACK);
+    Mix_HaltMusic();
+    _music.playback = NO_PLAYBACK;
 }
 
 void SdlSoundBackend::release(int channel) {

@@ -16,7 +16,7 @@ std::string SoundBackend::assetFile(const std::string& assetName) {
             (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
         if (!plain) return {};
     }
-    return "sounds/" + name + ".wav";
+    return "sounds/" + name + ".ogg";
 }
 
 void SoundBackend::postEnded(PlaybackId playback) {

@@ -6,6 +6,8 @@
 
 namespace platform {
 
+class StoreCommit;
+
 // A store kept in the file NAME.json of a data directory. Opening reads it; a file that is missing,
 // unreadable or not a JSON object gives an empty store with a WARNING, and a bad file is kept beside it
 // as NAME.json.bad-<epoch ms> so that the next flush never overwrites it. A flush writes a temporary
@@ -13,8 +15,9 @@ namespace platform {
 // either the old or the new data, never a torn file.
 class FileLocalStore final : public LocalStore {
   public:
-    // The name must be a valid store name (see LocalStoreProvider).
-    FileLocalStore(std::filesystem::path directory, std::string name);
+    // The name must be a valid store name (see LocalStoreProvider). While `commit` is open, a flush
+    // stages its synced file there instead of replacing the store's file.
+    FileLocalStore(std::filesystem::path directory, std::string name, StoreCommit* commit = nullptr);
 
     bool flush() override;
     void clear() override;
@@ -30,6 +33,7 @@ class FileLocalStore final : public LocalStore {
 
     std::filesystem::path _directory;
     std::filesystem::path _path;
+    StoreCommit* _commit;
     bool _writable = true;
 };
 

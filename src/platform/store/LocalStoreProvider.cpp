@@ -5,6 +5,7 @@
 #include "platform/log/Log.h"
 #include "platform/store/FileLocalStore.h"
 #include "platform/store/MemoryLocalStore.h"
+#include "platform/store/StoreCommit.h"
 
 namespace platform {
 
@@ -14,7 +15,15 @@ constexpr const char* APPLICATION_FOLDER = "monster-idle";
 }  // namespace
 
 LocalStoreProvider::LocalStoreProvider(std::optional<std::filesystem::path> directory)
-    : _directory(std::move(directory)) {}
+    : _directory(std::move(directory)) {
+    if (!_directory) return;
+    _commit = std::make_unique<StoreCommit>(*_directory);
+    _commit->recover();
+}
+
+LocalStoreProvider::LocalStoreProvider(LocalStoreProvider&&) noexcept = default;
+LocalStoreProvider& LocalStoreProvider::operator=(LocalStoreProvider&&) noexcept = default;
+LocalStoreProvider::~LocalStoreProvider() = default;
 
 LocalStoreProvider LocalStoreProvider::inDirectory(std::filesystem::path directory) {
     return LocalStoreProvider(std::move(directory));
@@ -50,11 +59,19 @@ LocalStore& LocalStoreProvider::store(const std::string& name) {
         log(LogLevel::Error, "local store name \"" + name + "\" is not a plain word; kept in memory only");
         made = std::make_unique<MemoryLocalStore>(name);
     } else if (_directory) {
-        made = std::make_unique<FileLocalStore>(*_directory, name);
+        made = std::make_unique<FileLocalStore>(*_directory, name, _commit.get());
     } else {
         made = std::make_unique<MemoryLocalStore>(name);
     }
     return *_stores.emplace(name, std::move(made)).first->second;
+}
+
+void LocalStoreProvider::beginCommit() {
+    if (_commit) _commit->begin();
+}
+
+bool LocalStoreProvider::endCommit() {
+    return _commit ? _commit->end() : true;
 }
 
 }  // namespace platform

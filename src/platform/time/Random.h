@@ -22,4 +22,15 @@ class Random final : public RandomSource {
     std::mt19937_64 _engine;
 };
 
+// The second stream, for looks only (the field's shake): drawing from it never moves the model stream,
+// so timers on the wall clock cannot change what the game's rules draw.
+class CosmeticRandom final : public RandomSource {
+  public:
+    explicit CosmeticRandom(std::uint64_t seed) : _stream(seed) {}
+    double next() override { return _stream.next(); }
+
+  private:
+    Random _stream;
+};
+
 }  // namespace platform

@@ -24,7 +24,11 @@ Timer TimerScheduler::add(std::int64_t delayMs, std::int64_t intervalMs, int rep
     auto& slots = _table->slots;
     auto free = std::find_if(slots.begin(), slots.end(), [](const auto& slot) { return slot.id == 0; });
     const auto index = static_cast<std::size_t>(free - slots.begin());
-    if (free == slots.end()) slots.emplace_back();
+    if (free == slots.end()) {
+        slots.emplace_back();
+        _due.reserve(
+            slots.capacity());  // room for every timer to come due at once, made here, not in a frame
+    }
     auto& slot = slots[index];
     slot.id = _table->nextId++;
     slot.dueMs = _clock.monotonicMs() + delayMs;
@@ -34,29 +38,28 @@ Timer TimerScheduler::add(std::int64_t delayMs, std::int64_t intervalMs, int rep
     return Timer(_table, index, slot.id);
 }
 
+// One pass over the table finds what is due; those fire earliest first (the older first on a tie), each
+// only if no earlier callback has cancelled it. Timers added by the callbacks wait for the next advance,
+// and an advance from inside a callback does nothing.
 void TimerScheduler::advance() {
+    if (_advancing) return;
+    _advancing = true;
     const std::int64_t now = _clock.monotonicMs();
-    const std::uint64_t firstNewId = _table->nextId;
-    for (std::size_t index = nextDue(now, firstNewId); index < _table->slots.size();
-         index = nextDue(now, firstNewId)) {
-        fire(index, now);
-    }
-}
-
-std::size_t TimerScheduler::nextDue(std::int64_t nowMs, std::uint64_t firstNewId) const {
+    std::vector<Due>& due = _due;
+    due.clear();
     const auto& slots = _table->slots;
-    std::size_t best = slots.size();
     for (std::size_t i = 0; i < slots.size(); ++i) {
-        const auto& slot = slots[i];
-        if (slot.id == 0 || slot.id >= firstNewId || slot.dueMs > nowMs) {
-            continue;
-        }
-        if (best == slots.size() || slot.dueMs < slots[best].dueMs ||
-            (slot.dueMs == slots[best].dueMs && slot.id < slots[best].id)) {
-            best = i;
-        }
+        if (slots[i].id != 0 && slots[i].dueMs <= now) due.push_back({slots[i].dueMs, slots[i].id, i});
     }
-    return best;
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.dueMs != b.dueMs ? a.dueMs < b.dueMs : a.id < b.id;
+    });
+    // By index: a timer added by a callback may move the list to a larger room.
+    for (std::size_t i = 0; i < due.size(); ++i) {
+        const Due timer = due[i];
+        if (_table->active(timer.index, timer.id)) fire(timer.index, now);
+    }
+    _advancing = false;
 }
 
 void TimerScheduler::fire(std::size_t index, std::int64_t nowMs) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/time/Clock.h"
 #include "platform/time/Timer.h"
@@ -31,13 +32,20 @@ class TimerScheduler {
     std::size_t activeCount() const;
 
   private:
+    // A timer that has come due, as it stood when advance() began.
+    struct Due {
+        std::int64_t dueMs;
+        std::uint64_t id;
+        std::size_t index;
+    };
+
     Timer add(std::int64_t delayMs, std::int64_t intervalMs, int repeatCount, std::function<void()> callback);
-    // The slot of the earliest timer due at nowMs that may fire in this advance, or the table size.
-    std::size_t nextDue(std::int64_t nowMs, std::uint64_t firstNewId) const;
     void fire(std::size_t index, std::int64_t nowMs);
 
     const Clock& _clock;
     std::shared_ptr<detail::TimerTable> _table;
+    std::vector<Due> _due;  // kept between advances, so a frame allocates nothing
+    bool _advancing = false;
 };
 
 }  // namespace platform

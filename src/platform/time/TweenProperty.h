@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 namespace platform {
@@ -31,9 +32,11 @@ class TweenProperty {
                 [object, setter](double v) { (object->*setter)(static_cast<S>(v)); }};
     }
 
-    // The same for a shared-owned object, which the tween keeps alive while it exists.
-    template <class T, class G, class S>
-    static TweenProperty of(const std::shared_ptr<T>& object, G (T::*getter)() const, void (T::*setter)(S)) {
+    // The same for a shared-owned object, which the tween keeps alive while it exists; the members may
+    // be those of a base class.
+    template <class T, class B, class G, class S>
+    static TweenProperty of(const std::shared_ptr<T>& object, G (B::*getter)() const, void (B::*setter)(S)) {
+        static_assert(std::is_base_of_v<B, T>, "the members must be the object's own");
         return {object.get(), [object, getter] { return static_cast<double>((object.get()->*getter)()); },
                 [object, setter](double v) { (object.get()->*setter)(static_cast<S>(v)); }};
     }

@@ -8,21 +8,23 @@ namespace scenes::narrative {
 // the wiring down again on FINALIZE. Self is the scene's own command class.
 template <class Self, class SceneEvent, class Model, class MessageEvent, class MessageCommand, class View,
           class Mediator, class MessageView, class MessageMediator>
-class CaptionCommand : public core::BaseCommand {
+class CaptionCommand {
   public:
-    void execute() override {
-        if (event().type() == SceneEvent::INIT) {
-            commandMap().template mapEvent<Self, SceneEvent>(SceneEvent::FINALIZE);
-            commandMap().template mapEvent<MessageCommand, MessageEvent>(MessageEvent::NEXT);
-            mediatorMap().template mapView<View, Mediator>();
-            mediatorMap().template mapView<MessageView, MessageMediator>();
-            inject<Model>().init();
-        } else if (event().type() == SceneEvent::FINALIZE) {
-            inject<Model>().dispose();
-            commandMap().template unmapEvent<MessageCommand>(MessageEvent::NEXT);
-            commandMap().template unmapEvent<Self>(SceneEvent::FINALIZE);
-            mediatorMap().template unmapView<View>();
-            mediatorMap().template unmapView<MessageView>();
+    CaptionCommand() = delete;
+
+    static void execute(core::BaseCommand& command) {
+        if (command.event().type() == SceneEvent::INIT) {
+            command.commandMap().template mapEvent<Self, SceneEvent>(SceneEvent::FINALIZE);
+            command.commandMap().template mapEvent<MessageCommand, MessageEvent>(MessageEvent::NEXT);
+            command.mediatorMap().template mapView<View, Mediator>();
+            command.mediatorMap().template mapView<MessageView, MessageMediator>();
+            command.template inject<Model>().init();
+        } else if (command.event().type() == SceneEvent::FINALIZE) {
+            command.template inject<Model>().dispose();
+            command.commandMap().template unmapEvent<MessageCommand>(MessageEvent::NEXT);
+            command.commandMap().template unmapEvent<Self>(SceneEvent::FINALIZE);
+            command.mediatorMap().template unmapView<View>();
+            command.mediatorMap().template unmapView<MessageView>();
         }
     }
 };

@@ -8,21 +8,23 @@ namespace scenes::narrative {
 // down again on FINALIZE, after the model has ended the visit. Self is the scene's own command class.
 template <class Self, class SceneEvent, class Model, class View, class Mediator, class FieldView,
           class FieldMediator, class SkipButtonView, class SkipButtonMediator>
-class PictureCommand : public core::BaseCommand {
+class PictureCommand {
   public:
-    void execute() override {
-        if (event().type() == SceneEvent::INIT) {
-            commandMap().template mapEvent<Self, SceneEvent>(SceneEvent::FINALIZE);
-            mediatorMap().template mapView<View, Mediator>();
-            mediatorMap().template mapView<FieldView, FieldMediator>();
-            mediatorMap().template mapView<SkipButtonView, SkipButtonMediator>();
-            inject<Model>().init(contextView());
-        } else if (event().type() == SceneEvent::FINALIZE) {
-            inject<Model>().dispose(contextView());
-            commandMap().template unmapEvent<Self>(SceneEvent::FINALIZE);
-            mediatorMap().template unmapView<View>();
-            mediatorMap().template unmapView<FieldView>();
-            mediatorMap().template unmapView<SkipButtonView>();
+    PictureCommand() = delete;
+
+    static void execute(core::BaseCommand& command) {
+        if (command.event().type() == SceneEvent::INIT) {
+            command.commandMap().template mapEvent<Self, SceneEvent>(SceneEvent::FINALIZE);
+            command.mediatorMap().template mapView<View, Mediator>();
+            command.mediatorMap().template mapView<FieldView, FieldMediator>();
+            command.mediatorMap().template mapView<SkipButtonView, SkipButtonMediator>();
+            command.template inject<Model>().init(command.contextView());
+        } else if (command.event().type() == SceneEvent::FINALIZE) {
+            command.template inject<Model>().dispose(command.contextView());
+            command.commandMap().template unmapEvent<Self>(SceneEvent::FINALIZE);
+            command.mediatorMap().template unmapView<View>();
+            command.mediatorMap().template unmapView<FieldView>();
+            command.mediatorMap().template unmapView<SkipButtonView>();
         }
     }
 };

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -48,28 +49,35 @@ Bounds boundsOf(Kind kind) {
 }
 
 std::string pathOf(const char* name) {
-    return testing_support::testAssetDir() + "/sounds/" + name + ".wav";
+    return testing_support::testAssetDir() + "/sounds/" + name + ".ogg";
 }
 
-// The first channel of a 16-bit file, as read by SDL itself.
+// The first channel of an Ogg Vorbis file at its own rate, as 16-bit samples.
 struct Pcm {
-    SDL_AudioSpec spec{};
+    int rate = 0;
+    int channels = 0;
     std::vector<std::int16_t> samples;  // first channel only
     bool ok = false;
 };
 
 Pcm readPcm(const std::string& path) {
     Pcm pcm;
-    Uint8* buffer = nullptr;
-    Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &pcm.spec, &buffer, &length)) return pcm;
-    if (pcm.spec.format == AUDIO_S16LSB && pcm.spec.channels > 0) {
-        const auto* data = reinterpret_cast<const std::int16_t*>(buffer);
-        std::size_t frames = length / (2u * pcm.spec.channels);
-        for (std::size_t i = 0; i < frames; ++i) pcm.samples.push_back(data[i * pcm.spec.channels]);
-        pcm.ok = true;
+    OggVorbis_File file;
+    if (ov_fopen(path.c_str(), &file) != 0) return pcm;
+    const vorbis_info* info = ov_info(&file, -1);
+    pcm.rate = static_cast<int>(info->rate);
+    pcm.channels = info->channels;
+    std::vector<char> buffer(8192);
+    int section = 0;
+    long read = 0;
+    std::size_t frameBytes = 2u * static_cast<std::size_t>(pcm.channels);
+    while ((read = ov_read(&file, buffer.data(), static_cast<int>(buffer.size()), 0, 2, 1, &section)) > 0) {
+        const auto* data = reinterpret_cast<const std::int16_t*>(buffer.data());
+        for (std::size_t i = 0; i < static_cast<std::size_t>(read) / frameBytes; ++i)
+            pcm.samples.push_back(data[i * pcm.channels]);
     }
-    SDL_FreeWAV(buffer);
+    pcm.ok = read == 0 && pcm.channels > 0;
+    ov_clear(&file);
     return pcm;
 }
 
@@ -85,18 +93,27 @@ class SoundAssets : public ::testing::Test {
     }
 };
 
+// The game streams the music and decodes the effects and jingles whole; each must open the way it is used.
 TEST_F(SoundAssets, EverySoundLoadsInTheMixerAndHasTheLengthOfItsKind) {
     for (const SoundCase& sound : kSounds) {
         SCOPED_TRACE(sound.name);
-        Mix_Chunk* chunk = Mix_LoadWAV(pathOf(sound.name).c_str());
-        ASSERT_NE(chunk, nullptr) << Mix_GetError();
-        Mix_FreeChunk(chunk);
+        if (sound.kind == Kind::Music) {
+            Mix_Music* music = Mix_LoadMUS(pathOf(sound.name).c_str());
+            ASSERT_NE(music, nullptr) << Mix_GetError();
+            EXPECT_EQ(Mix_GetMusicType(music), MUS_OGG);
+            EXPECT_GE(Mix_MusicDuration(music), boundsOf(sound.kind).minSeconds);
+            Mix_FreeMusic(music);
+        } else {
+            Mix_Chunk* chunk = Mix_LoadWAV(pathOf(sound.name).c_str());
+            ASSERT_NE(chunk, nullptr) << Mix_GetError();
+            Mix_FreeChunk(chunk);
+        }
 
         Pcm pcm = readPcm(pathOf(sound.name));
-        ASSERT_TRUE(pcm.ok) << "not 16-bit PCM: " << SDL_GetError();
-        EXPECT_TRUE(pcm.spec.freq == 22050 || pcm.spec.freq == 44100) << pcm.spec.freq;
-        EXPECT_LE(pcm.spec.channels, 2);
-        const double seconds = static_cast<double>(pcm.samples.size()) / pcm.spec.freq;
+        ASSERT_TRUE(pcm.ok) << "not a whole Ogg Vorbis file";
+        EXPECT_TRUE(pcm.rate == 22050 || pcm.rate == 44100) << pcm.rate;
+        EXPECT_LE(pcm.channels, 2);
+        const double seconds = static_cast<double>(pcm.samples.size()) / pcm.rate;
         EXPECT_GE(seconds, boundsOf(sound.kind).minSeconds);
         EXPECT_LE(seconds, boundsOf(sound.kind).maxSeconds);
         int loudest = 0;

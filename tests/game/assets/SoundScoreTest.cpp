@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
+#include <vorbis/vorbisfile.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 
+#include <unistd.h>
+
+#include "OggWriter.h"
 #include "ScoreParser.h"
 #include "Synthesizer.h"
 
@@ -44,6 +51,48 @@ TEST(SoundScore, LoopIsExactlyWhatPlayingTheMusicOverAndOverSounds) {
     EXPECT_LT(worst, 1e-9);
     // And the tails really did wrap: the first samples hold the end's ringing, not silence.
     EXPECT_GT(std::abs(ring[0]) + std::abs(ring[1]) + std::abs(ring[2]), 1e-4);
+}
+
+std::string bytesOf(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The built sounds must not change from one build to the next, and the lossy encoding must keep every
+// sample (no padding, so loops stay seamless) and stay close to what was synthesised.
+TEST(SoundScore, EncodingGivesTheSameBytesEveryTimeAndKeepsTheSamples) {
+    const std::vector<std::int16_t> samples =
+        Synthesizer::render(ScoreParser::parse(std::string(kVoices) + "bars 2\nloop\n" + kTwoBars));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("sound_score_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const auto first = folder / "first.ogg", second = folder / "second.ogg";
+    ASSERT_TRUE(soundgen::OggWriter::write(first.string(), samples, 22050));
+    ASSERT_TRUE(soundgen::OggWriter::write(second.string(), samples, 22050));
+    EXPECT_EQ(bytesOf(first), bytesOf(second));
+    EXPECT_LT(bytesOf(first).size(), samples.size() * 2 / 5) << "hardly compressed";
+
+    OggVorbis_File file;
+    ASSERT_EQ(ov_fopen(first.c_str(), &file), 0);
+    EXPECT_EQ(ov_info(&file, -1)->rate, 22050);
+    EXPECT_EQ(ov_info(&file, -1)->channels, 1);
+    std::vector<std::int16_t> decoded(samples.size() + 4096);
+    std::size_t got = 0;
+    int section = 0;
+    for (long read = 1; read > 0 && got < decoded.size(); got += static_cast<std::size_t>(read) / 2) {
+        read = ov_read(&file, reinterpret_cast<char*>(decoded.data() + got),
+                       static_cast<int>((decoded.size() - got) * 2), 0, 2, 1, &section);
+        if (read < 0) break;
+    }
+    ov_clear(&file);
+    std::filesystem::remove_all(folder);
+    ASSERT_EQ(got, samples.size());
+    double error = 0, signal = 0;
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        error += std::pow(decoded[i] - samples[i], 2);
+        signal += std::pow(samples[i], 2);
+    }
+    EXPECT_LT(error / signal, 0.01) << "more than 1 % of the signal's energy is lost or added";
 }
 
 TEST(SoundScore, ReadsLengthsTiesRepeatsChordsMacrosAndKeys) {

@@ -7,12 +7,10 @@
 #include "common/dialogue/event/DialogueEvent.h"
 #include "common/indicator/events/IndicatorEvent.h"
 #include "common/util/CentredText.h"
-#include "core/scene/views/SceneView.h"
 #include "core/texture/AssetLoader.h"
 #include "core/texture/TextureFactory.h"
 #include "game/support/ShellWorld.h"
 #include "game/support/TestPaths.h"
-#include "platform/display/Quad.h"
 #include "platform/loader/SystemLoader.h"
 #include "platform/render/Bitmap.h"
 #include "platform/text/TextField.h"
@@ -35,13 +33,7 @@ TEST(OverlayScreenshot, ADialogueAnAlertAndTheBusyIndicatorOverAPlainScene) {
     world.run(0.5);
     ASSERT_TRUE(core::texture::TextureFactory::getInstance("common").isLoaded());
 
-    auto& scene = dynamic_cast<core::scene::views::SceneView&>(*world.root->getChildAt(0));
-    auto plain = std::make_shared<platform::DisplayObjectContainer>();
-    plain->addChild(std::make_shared<platform::Quad>(640, 960, 0x3C6E8C));
-    auto label = common::util::centredText("ホーム", 640, 80);
-    label->setPosition(320, 120);
-    plain->addChild(label);
-    scene.container().addChild(plain);
+    world.showPlainScene();
 
     auto openDialogue = [&world] {
         auto body = std::make_shared<platform::DisplayObjectContainer>();

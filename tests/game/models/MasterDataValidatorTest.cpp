@@ -18,6 +18,25 @@ Json& line(Json& document, const std::string& id) {
     throw std::runtime_error("fixture has no line " + id);
 }
 
+// Adds a story of the evolution scene with its two talks to the fixture.
+Json& withEvolution(Json& document) {
+    document["story"].push_back({{"code", "ev1"},
+                                 {"name", "Ev"},
+                                 {"level", 0},
+                                 {"boss", "cage01"},
+                                 {"area", "a1"},
+                                 {"opening", "cage01_101"},
+                                 {"closing", "cage01_201"}});
+    const char* talk[][5] = {{"cage01_101", "heroine01", "h", "next", "cage01_102"},
+                             {"cage01_102", "cage01", "c", "complete", "cage01_000"},
+                             {"cage01_201", "mint01", "m", "next", "cage01_202"},
+                             {"cage01_202", "", "x", "complete", "cage01_001"}};
+    for (const auto& l : talk)
+        document["tutorial"].push_back(
+            {{"id", l[0]}, {"face", l[1]}, {"message", l[2]}, {"action", l[3]}, {"value", l[4]}});
+    return document;
+}
+
 struct FaultCase {
     const char* name;
     std::function<void(Json&)> mutate;
@@ -150,6 +169,17 @@ const std::vector<FaultCase> FAULTS = {
              line(d, id)["face"] = "";
      },
      "no line of the family \"boss01\" with a face"},
+    {"evolution talk face by the overlay's rule",
+     [](Json& d) { line(withEvolution(d), "cage01_102")["face"] = "chara_101_00"; },
+     "is an evolution talk line, so it must begin with heroine, mint or cage"},
+    {"evolution talk ending on another id",
+     [](Json& d) { line(withEvolution(d), "cage01_202")["value"] = "cage01_000"; },
+     "ends script cage01_201, which must mark cage01_001 complete"},
+    {"sound line in an evolution talk",
+     [](Json& d) { line(withEvolution(d), "cage01_201")["message"] = "se:se01_get:1"; },
+     "is a talk line of the evolution of story ev1"},
+    {"evolution talk of another cage", [](Json& d) { withEvolution(d)["story"].back()["boss"] = "cage02"; },
+     "must begin a talk of the line-id family \"cage02\""},
     // Achievements.
     {"ladder not ascending", [](Json& d) { d["achievement"]["capture"][1]["value"] = 10; },
      "must be above the value of the rung before it (10)"},
@@ -163,6 +193,12 @@ const std::vector<FaultCase> FAULTS = {
 
 TEST(MasterDataValidator, TheFixtureIsValid) {
     const auto result = MasterDataLoader::read(test::masterDataFixture().dump());
+    EXPECT_TRUE(result.ok()) << result.report();
+}
+
+TEST(MasterDataValidator, AStoryOfAnEvolvingCageNeedsNoMonsterAndItsTalksTheirOwnFaces) {
+    auto document = test::masterDataFixture();
+    const auto result = MasterDataLoader::read(withEvolution(document).dump());
     EXPECT_TRUE(result.ok()) << result.report();
 }
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "game/support/TestPaths.h"
 #include "models/MasterDataLoader.h"
 
@@ -84,6 +86,23 @@ TEST(ShippedMasterData, HoldsTheContentTheGameOffers) {
     for (const auto& player : doc.player) EXPECT_GE(idleLines[player.level], 2) << "level " << player.level;
     EXPECT_EQ(doc.achievement.size(), 9u);
     for (const auto& [ladder, rows] : doc.achievement) EXPECT_GE(rows.size(), 3u) << ladder;
+}
+
+// No shipped story starts the evolution scene; a caller's story row of each evolving cage, naming the
+// shipped talks, must pass the validator, which walks each talk to the id the scene waits for.
+TEST(ShippedMasterData, HoldsBothEvolutionsTalksForACallersStory) {
+    auto document = nlohmann::json::parse(shippedDocument());
+    for (const std::string cage : {"cage01", "cage02"}) {
+        document["story"].push_back({{"code", "evolve_" + cage},
+                                     {"name", "E"},
+                                     {"level", 0},
+                                     {"boss", cage},
+                                     {"area", "area01"},
+                                     {"opening", cage + "_101"},
+                                     {"closing", cage + "_201"}});
+    }
+    const auto result = MasterDataLoader::read(document.dump());
+    ASSERT_TRUE(result.ok()) << result.report();
 }
 
 // Texts must fit the boxes that show them: the font is 24 px, so a box of w px holds w / 24 characters.

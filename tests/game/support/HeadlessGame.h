@@ -4,11 +4,16 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Main.h"
+#include "MainContext.h"
+#include "MainView.h"
 #include "Preloader.h"
 #include "game/models/MasterDataFixture.h"
+#include "models/UserModel.h"
 #include "platform/TemporaryDirectory.h"
 #include "platform/app/Application.h"
 #include "platform/render/AtfImage.h"
@@ -56,6 +61,23 @@ class HeadlessGame {
         return stepped;
     }
     Preloader& preloader() const { return static_cast<Preloader&>(*application->overlay().getChildAt(0)); }
+    // The running game's context, once its display layer has started.
+    MainContext& context() const { return preloader().main()->view()->context(); }
+    // From the launch: waits for the title, taps it and steps until the saved state is loaded; whether
+    // it was.
+    bool loadSavedState() {
+        frames(1);
+        auto titleStarted = std::make_shared<bool>(false);
+        preloader().notices().addStartTitleListener([titleStarted] { *titleStarted = true; });
+        framesUntil([&] { return *titleStarted; });
+        application->injectTouch(platform::TouchPhase::Began, {320, 700});
+        application->injectTouch(platform::TouchPhase::Ended, {320, 700});
+        const auto loaded = [this] {
+            return context().injector().get<models::UserModel>().isSaveDataLoaded();
+        };
+        framesUntil(loaded);
+        return loaded();
+    }
     std::uint32_t pixel(int x, int y) const { return application->drawToBitmap(true).pixel(x, y); }
 
     TemporaryDirectory assets{"headless-game"};

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,45 +18,46 @@
 #include "game/support/ShellWorld.h"
 #include "game/support/TestPaths.h"
 #include "models/AreaDataModel.h"
+#include "models/AreaMonsterDataModel.h"
 #include "models/FieldDataModel.h"
+#include "models/MasterDataLoader.h"
+#include "models/MonsterCommentDataModel.h"
+#include "models/MonsterDataModel.h"
 #include "models/PlayerDataModel.h"
+#include "models/PlayerMessageDataModel.h"
 #include "models/SettingDataModel.h"
+#include "models/StoryDataModel.h"
+#include "models/TutorialDataModel.h"
 #include "models/UserModel.h"
 #include "platform/display/SliceImage.h"
 #include "platform/loader/SystemLoader.h"
+#include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
 #include "scenes/home/views/HomeView.h"
-#include "scenes/home/views/HomeViewMap.h"
 
 namespace testing_support {
 
 // The game's real context with the built atlases the home screen draws from, a small master data (two
-// level rows on the first field, one on the second), the home scene's views mapped, and a record of
-// chosen events. `enter` shows a new home screen in the scene view, as the scene change does.
+// level rows on the first field, one on the second) or the shipped one, and a record of chosen events.
+// `enter` starts the home scene and shows a new home screen in the scene view, as the scene change does.
 class HomeScreenWorld {
   public:
-    static inline const std::vector<std::string> ATLASES = {"home", "chara", "background_stage_10100"};
+    static inline const std::vector<std::string> ATLASES = {"home", "chara", "background_stage_10100",
+                                                            "background_stage_10200"};
 
-    HomeScreenWorld() : _loader(testAssetDir(), shell.app.mainThreadQueue()) {
+    // With `shippedData` the game's own master data fills the tables instead of the small one.
+    explicit HomeScreenWorld(bool shippedData = false)
+        : _loader(testAssetDir(), shell.app.mainThreadQueue()) {
         core::texture::AssetLoader::install(
             std::shared_ptr<platform::Loader>(std::shared_ptr<void>(), &_loader));
         shell.start();
         for (const auto& id : ATLASES) core::texture::TextureFactory::getInstance(id).init([] {}, [] {});
         shell.run(0.2);
-        get<models::SettingDataModel>().setData({20, 0.05});
-        get<models::PlayerDataModel>().setDataList({
-            {1, "chara_101", 100, 20, 100, 2, "", "cage01", "10100", "story1"},
-            {2, "chara_101", 130, 40, 200, 2, "", "cage01", "10100", "story2"},
-            {3, "chara_101", 160, 60, 300, 2, "", "cage02", "10200", "story3"},
-        });
-        get<models::FieldDataModel>().setDataList(
-            {{"10100", "stage_10100", "はじまりの草原", "bgm003_field", 1, 0, 0, 0},
-             {"10200", "stage_10100", "ふかい森", "bgm004_field", 1, 0, 0, 0}});
-        models::data::AreaData gate;
-        gate.id = "area1";
-        gate.coolTime = 2 * 3600;
-        get<models::AreaDataModel>().setDataList({gate});
-        scenes::home::views::mapHomeViews(shell.context->mediatorMap());
+        if (shippedData) {
+            loadShippedData();
+        } else {
+            fillSmallData();
+        }
     }
     ~HomeScreenWorld() {
         leave();
@@ -78,7 +81,9 @@ class HomeScreenWorld {
         get<common::tutorial::models::TutorialModel>().restoreData();
         get<scenes::home::models::HomeModel>().changeField();
     }
+    // The scene's INIT (its commands and views mapped, its atlases "loaded"), then its root view.
     void enter() {
+        dispatch(scenes::home::events::HomeEvent(scenes::home::events::HomeEvent::INIT));
         home = std::make_shared<scenes::home::views::HomeView>();
         sceneView().container().addChild(home);
         shell.context->flushRemoved();
@@ -130,6 +135,34 @@ class HomeScreenWorld {
     std::vector<std::string> sent;
 
   private:
+    void fillSmallData() {
+        get<models::SettingDataModel>().setData({20, 0.05});
+        get<models::PlayerDataModel>().setDataList({
+            {1, "chara_101", 100, 20, 100, 2, "", "cage01", "10100", "story1"},
+            {2, "chara_101", 130, 40, 200, 2, "", "cage01", "10100", "story2"},
+            {3, "chara_101", 160, 60, 300, 2, "", "cage02", "10200", "story3"},
+        });
+        get<models::FieldDataModel>().setDataList(
+            {{"10100", "stage_10100", "はじまりの草原", "bgm003_field", 1, 0, 0, 0},
+             {"10200", "stage_10100", "ふかい森", "bgm004_field", 1, 0, 0, 0}});
+        models::data::AreaData gate;
+        gate.id = "area1";
+        gate.coolTime = 2 * 3600;
+        get<models::AreaDataModel>().setDataList({gate});
+    }
+    void loadShippedData() {
+        std::ifstream file(std::filesystem::path(testAssetDir()) / "data" / "master.json");
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        auto result = models::MasterDataLoader::read(text);
+        ASSERT_TRUE(result.ok()) << result.report();
+        models::MasterDataLoader::commit(
+            *result.document, {get<models::SettingDataModel>(), get<models::MonsterDataModel>(),
+                               get<models::MonsterCommentDataModel>(), get<models::PlayerDataModel>(),
+                               get<models::PlayerMessageDataModel>(), get<models::FieldDataModel>(),
+                               get<models::AreaDataModel>(), get<models::AreaMonsterDataModel>(),
+                               get<models::StoryDataModel>(), get<models::TutorialDataModel>()});
+    }
+
     platform::SystemLoader _loader;
     ::events::GameLoopEvent _update{::events::GameLoopEvent::UPDATE};
 };

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "MainContext.h"
+#include "common/util/CentredText.h"
 #include "core/scene/SceneTable.h"
+#include "core/scene/views/SceneView.h"
 #include "core/texture/BitmapFontFactory.h"
 #include "core/texture/TextureFactory.h"
 #include "game/support/ContextAccess.h"
@@ -15,6 +17,7 @@
 #include "platform/app/Application.h"
 #include "platform/app/ApplicationDisplayControl.h"
 #include "platform/display/DeferredRelease.h"
+#include "platform/display/Quad.h"
 #include "platform/sound/FakeSoundBackend.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "platform/time/Random.h"
@@ -23,12 +26,14 @@
 namespace testing_support {
 
 // The game's real context on a headless application, with every platform service the shell asks for:
-// the application's manual clock driving the wall-clock timers, a seeded model stream, the display clock's
-// juggler advanced with rendered frames only, memory stores, a silent sound backend, the stand-in advertising
-// service, and the atlas "common" and the font served by a fake loader. Each frame is one step of the
-// application (1/60 s).
+// the application's manual clock driving the wall-clock timers, a seeded model stream and a seeded cosmetic
+// stream, the display clock's juggler advanced with rendered frames only, memory stores, a silent sound
+// backend, the stand-in advertising service, and the atlas "common" and the font served by a fake loader.
+// Each frame is one step of the application (1/60 s).
 class ShellWorld : public ContextAccess<ShellWorld> {
   public:
+    static constexpr std::uint32_t PLAIN_SCENE_COLOR = 0x3C6E8C;
+
     // Regions of the stand-in atlas "common": each region a block of its own colour.
     struct PaintedRegion {
         FakeAssets::Region region;
@@ -43,6 +48,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
             {{"btn_ok", 0, 410, 180, 70}, 0xFF3A8A3A},
             {{"btn_cancel", 190, 410, 180, 70}, 0xFF8A3A3A},
             {{"btn_close", 380, 410, 120, 70}, 0xFF5A5A5A},
+            {{"arrow_up", 0, 0, 8, 8}, 0xFF000000},
             // The bars' pictures.
             {{"header_back", 0, 490, 320, 8}, 0xFF202020},
             {{"exp_gauge", 0, 500, 100, 4}, 0xFF20C020},
@@ -77,6 +83,7 @@ class ShellWorld : public ContextAccess<ShellWorld> {
         mapService<platform::SoundBackend>(sound);
         mapService<platform::DisplayControl>(display);
         mapService<platform::RandomSource>(random);
+        mapService<platform::CosmeticRandom>(cosmeticRandom);
         app.addFrameHook([this](double, bool) { context->flushRemoved(); });
         app.startDisplayLayer({}, {});
     }
@@ -111,6 +118,16 @@ class ShellWorld : public ContextAccess<ShellWorld> {
         touch(platform::TouchPhase::Began, point);
         touch(platform::TouchPhase::Ended, point);
     }
+    // A plain blue scene with the word "ホーム" near its top, under the overlays and popups of a picture.
+    void showPlainScene() {
+        auto& scene = dynamic_cast<core::scene::views::SceneView&>(*root->getChildAt(0));
+        auto plain = std::make_shared<platform::DisplayObjectContainer>();
+        plain->addChild(std::make_shared<platform::Quad>(640, 960, PLAIN_SCENE_COLOR));
+        auto label = common::util::centredText("ホーム", 640, 80);
+        label->setPosition(320, 120);
+        plain->addChild(label);
+        scene.container().addChild(plain);
+    }
     // The centre of an object on the screen.
     static platform::Point centreOf(const platform::DisplayObject& object) {
         const platform::Rect bounds = object.getBounds(nullptr);
@@ -132,8 +149,9 @@ class ShellWorld : public ContextAccess<ShellWorld> {
     platform::LocalStoreProvider stores = platform::LocalStoreProvider::inMemory();
     platform::FakeSoundBackend sound{app.mainThreadQueue()};
     platform::ApplicationDisplayControl display{app};
-    // The model stream, seeded so that every run of a test draws alike.
+    // The model stream, seeded so that every run of a test draws alike, and the stream for looks.
     platform::Random random{1};
+    platform::CosmeticRandom cosmeticRandom{2};
     std::shared_ptr<platform::DisplayObjectContainer> root =
         std::make_shared<platform::DisplayObjectContainer>();
     std::unique_ptr<MainContext> context;

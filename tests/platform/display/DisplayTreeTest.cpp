@@ -247,3 +247,17 @@ TEST_F(DisplayTreeTest, HitTesting) {
     back->setVisible(false);
     EXPECT_EQ(stage->hitTest({10, 10}), stage.get());
 }
+
+TEST_F(DisplayTreeTest, AnObjectScaledToNothingCatchesNoTouch) {
+    auto back = std::make_shared<Box>(640, 960, "backdrop");
+    auto gauge = std::make_shared<Box>(284, 16, "gauge");
+    gauge->setPosition(104, 66);
+    stage->addChild(back);
+    stage->addChild(gauge);
+    for (const Point point : {Point{100, 400}, Point{104, 66}, Point{0, 0}}) {
+        gauge->setScaleX(0);  // an empty gauge
+        EXPECT_EQ(stage->hitTest(point)->name(), "backdrop") << point.x << "," << point.y;
+    }
+    gauge->setScaleX(1);
+    EXPECT_EQ(stage->hitTest({110, 70})->name(), "gauge");
+}

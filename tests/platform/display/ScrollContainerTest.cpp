@@ -88,6 +88,36 @@ TEST_F(ScrollContainerTest, DraggingScrollsClipsAndKeepsTheTapFromTheItem) {
     EXPECT_TRUE(scroller->getBounds(stage.get()).height <= 100);
 }
 
+TEST_F(ScrollContainerTest, AMarginShortensTheRangeALockKeepsItStillAndAFixedBarStaysShown) {
+    auto scroller = std::make_shared<ScrollContainer>(200, 100);
+    stage->addChild(scroller);
+    auto tall = std::make_shared<Quad>(200, 400);
+    scroller->addItem(tall);
+    scroller->setBottomMargin(-220);
+    EXPECT_FLOAT_EQ(scroller->maxScrollY(), 80);
+    scroller->setBottomMargin(-350);
+    EXPECT_FLOAT_EQ(scroller->maxScrollY(), 0);
+    EXPECT_FALSE(scroller->bar().visible());
+
+    // A fixed thumb shown while nothing scrolls sits at the top; scrolled to the end, at the bottom.
+    scroller->setBarStyle({10, 30, 0xFFFFFF, 0.3f, true});
+    EXPECT_TRUE(scroller->bar().visible());
+    EXPECT_EQ(scroller->bar().getBounds(scroller.get()), (Rect{190, 0, 10, 30}));
+    scroller->setBottomMargin(0);
+    scroller->setScrollY(300);
+    EXPECT_EQ(scroller->bar().getBounds(scroller.get()), (Rect{190, 70, 10, 30}));
+
+    // Locked, a long drag moves nothing and the item under the finger hears the whole touch.
+    scroller->setScrollEnabled(false);
+    std::vector<std::string> seen;
+    tall->addTouchListener([&](TouchEvent& e) { seen.push_back(touchPhaseName(e.phase())); });
+    touches.process(TouchPhase::Began, {100, 90});
+    touches.process(TouchPhase::Moved, {100, 10});
+    touches.process(TouchPhase::Ended, {100, 10});
+    EXPECT_FLOAT_EQ(scroller->scrollY(), 300);
+    EXPECT_EQ(seen, (std::vector<std::string>{"began", "moved", "ended"}));
+}
+
 TEST_F(ScrollContainerTest, ScrollTextIsAsTallAsItsLines) {
     BitmapFont::registerFont("block", testing_support::blockFont(U"ab"));
     ScrollText text(40, 50, "block");

@@ -11,7 +11,9 @@
 
 using namespace platform;
 
-// The SDL backend draws what the headless one draws (on SDL's dummy video driver, software renderer).
+// The SDL backend draws what the headless one draws (on SDL's dummy video driver, software renderer):
+// upright rectangles each with a call of their own and the colour it was given, turned ones batched
+// into one geometry call per texture.
 TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     SDL_Window* window = SDL_CreateWindow("test", 0, 0, 160, 240, SDL_WINDOW_HIDDEN);
@@ -29,7 +31,15 @@ TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
         auto image = std::make_shared<SliceImage>(atlas, Rect{float(i % 2) * 4, 0, 4, 4}, Smoothing::Nearest);
         image->setPosition(40.0f + 60 * float(i), 40);
         image->setScale(10);
+        if (i == 2) image->setTint(0x808080);  // its own colour, not the others'
         stage->addChild(image);
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto turned = std::make_shared<SliceImage>(atlas, Rect{0, 0, 4, 4}, Smoothing::Nearest);
+        turned->setPosition(100.0f + 200 * float(i), 700);
+        turned->setScale(20);
+        turned->setRotation(0.5f);
+        stage->addChild(turned);
     }
     auto clipped = std::make_shared<DisplayObjectContainer>();
     clipped->setClipRect(Rect{0, 0, 100, 100});
@@ -42,7 +52,8 @@ TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
     const Viewport viewport = Viewport::fit(160, 240, 640, 960);
     Painter sdlPainter(*renderer);
     FrameComposer::compose(sdlPainter, viewport, stage.get(), nullptr);
-    EXPECT_EQ(renderer->stats().drawCalls, 3u);  // background, the three images, the quad
+    // The background, the three upright images, the two turned ones together, the quad.
+    EXPECT_EQ(renderer->stats().drawCalls, 6u);
     HeadlessRenderer headless;
     Painter headlessPainter(headless);
     FrameComposer::compose(headlessPainter, viewport, stage.get(), nullptr);
@@ -54,7 +65,16 @@ TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
     Bitmap shown(160, 240);
     ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), 160 * 4),
               0);
-    for (auto [x, y] : {std::pair{12, 12}, {20, 12}, {35, 12}, {60, 12}, {15, 105}, {30, 120}, {5, 200}}) {
+    for (auto [x, y] : {std::pair{12, 12},
+                        {20, 12},
+                        {35, 12},
+                        {60, 12},
+                        {15, 105},
+                        {30, 120},
+                        {5, 200},
+                        {45, 15},
+                        {26, 180},
+                        {76, 180}}) {
         EXPECT_EQ(shown.pixel(x, y), headless.frame().pixel(x, y)) << x << "," << y;
     }
     renderer->endFrame();
@@ -62,7 +82,7 @@ TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
     // After a device reset every texture is uploaded again on its next use.
     renderer->onDeviceReset();
     FrameComposer::compose(sdlPainter, viewport, stage.get(), nullptr);
-    EXPECT_EQ(renderer->stats().quads, 5u);
+    EXPECT_EQ(renderer->stats().quads, 7u);
 
     stage->removeChildren();
     DeferredRelease::drain();

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "OggWriter.h"
 #include "platform/TemporaryDirectory.h"
 #include "platform/log/Log.h"
 #include "platform/sound/FakeSoundBackend.h"
@@ -22,20 +23,12 @@ using Playback = SoundBackend::PlaybackId;
 
 namespace {
 
-// A mono 16-bit WAVE file of a quiet tone.
+// A quiet mono tone, encoded as the asset pipeline encodes the game's sounds.
 void writeTone(const fs::path& path, int ms, int rate = 22050) {
-    const std::uint32_t samples = static_cast<std::uint32_t>(rate) * ms / 1000;
-    std::ofstream out(path, std::ios::binary);
-    auto put = [&out](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-    };
-    out << "RIFF";
-    put(36 + samples * 2, 4);
-    out << "WAVEfmt ";
-    put(16, 4), put(1, 2), put(1, 2), put(rate, 4), put(rate * 2, 4), put(2, 2), put(16, 2);
-    out << "data";
-    put(samples * 2, 4);
-    for (std::uint32_t i = 0; i < samples; ++i) put(static_cast<std::uint16_t>(1000 * std::sin(i * 0.1)), 2);
+    std::vector<std::int16_t> samples(static_cast<std::size_t>(rate) * ms / 1000);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = static_cast<std::int16_t>(1000 * std::sin(static_cast<double>(i) * 0.1));
+    ASSERT_TRUE(soundgen::OggWriter::write(path.string(), samples, rate));
 }
 
 // Records end notices and the thread they arrived on.
@@ -65,7 +58,9 @@ class SdlSoundBackendTest : public ::testing::Test {
   protected:
     void SetUp() override {
         fs::create_directories(assets.path() / "sounds");
-        writeTone(assets.path() / "sounds" / "se03.wav", 300);
+        writeTone(assets.path() / "sounds" / "se03.ogg", 300);
+        writeTone(assets.path() / "sounds" / "bgm001.ogg", 300);
+        writeTone(assets.path() / "sounds" / "bgm002.ogg", SdlSoundBackend::LONGEST_EFFECT_MS + 1000);
     }
     TemporaryDirectory assets{"sounds"};
     MainThreadQueue queue;
@@ -104,6 +99,46 @@ TEST_F(SdlSoundBackendTest, PlaysOnTheDummyDeviceAndReportsEndsOnTheMainThread) 
     EXPECT_EQ(ends.ended.size(), 2u);
     queue.drain();
     EXPECT_EQ(ends.ended.back(), pastEnd);
+}
+
+// Music streams from one open file at a time, repeats from its start position and a second piece takes
+// the first one's place without an end notice for it. Only sounds short enough to be effects are
+// decoded ahead, on the worker; long music never is.
+TEST_F(SdlSoundBackendTest, StreamsOneMusicAtATimeAndDecodesOnlyEffectsAhead) {
+    SdlSoundBackend backend(assets.path(), queue);
+    ASSERT_TRUE(backend.available());
+    backend.setEndHandler(ends.handler());
+    const auto shortPiece = backend.load("sounds.bgm001");
+    const auto longPiece = backend.load("sounds.bgm002");
+    const auto effect = backend.load("sounds.se03");
+    backend.finishDecoding();
+    EXPECT_EQ(backend.decodedSounds(), 2) << "the two short sounds, not the long music";
+    EXPECT_FALSE(backend.musicOpen());
+    EXPECT_NEAR(backend.lengthMs(longPiece), SdlSoundBackend::LONGEST_EFFECT_MS + 1000, 2);
+
+    const Playback replaced = backend.playMusic(longPiece, 0.5, 1500, 0);
+    ASSERT_NE(replaced, SoundBackend::NO_PLAYBACK);
+    EXPECT_GE(backend.positionMs(replaced), 1400);
+    EXPECT_TRUE(backend.musicOpen());
+    const Playback repeated = backend.playMusic(shortPiece, 0.5, 100, 1);
+    EXPECT_EQ(backend.positionMs(replaced), 0);
+    backend.setVolume(repeated, 0.2);
+    // Two plays of 200 ms each: the repeat starts again at 100 ms, then the end is reported once.
+    const auto started = std::chrono::steady_clock::now();
+    drainFor(queue, 3000, [&] { return !ends.ended.empty(); });
+    EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(300));
+    EXPECT_EQ(ends.ended, std::vector<Playback>{repeated});
+    EXPECT_EQ(backend.positionMs(repeated), 0);
+    EXPECT_EQ(backend.decodedSounds(), 2);
+
+    const Playback stopped = backend.playMusic(shortPiece, 0.5, 0, 0);
+    backend.stop(stopped);
+    const Playback pastEnd = backend.playMusic(shortPiece, 1, 10'000, 0);
+    queue.drain();
+    EXPECT_EQ(ends.ended, (std::vector<Playback>{repeated, pastEnd}));
+
+    EXPECT_NE(backend.play(effect, 0.5, 0, 0), SoundBackend::NO_PLAYBACK);
+    EXPECT_EQ(backend.decodedSounds(), 2);
 }
 
 TEST_F(SdlSoundBackendTest, WithoutAnAudioDeviceItLogsAndStaysSilent) {

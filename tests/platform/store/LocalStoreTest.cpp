@@ -172,6 +172,65 @@ TEST_F(LocalStoreTest, StoreKilledInTheMiddleOfAFlushIsNeverLeftUnreadable) {
     EXPECT_TRUE(fs::exists(dir / "user.json"));
 }
 
+TEST_F(LocalStoreTest, StoresFlushedInOneCommitChangeOnlyAtItsEndAndTogether) {
+    {
+        auto provider = LocalStoreProvider::inDirectory(dir);
+        provider.store("user").data()["gold"] = 1;
+        provider.store("user").flush();
+        provider.beginCommit();
+        provider.store("user").data()["gold"] = 2;
+        EXPECT_TRUE(provider.store("user").flush());
+        provider.store("user").data()["gold"] = 3;  // a second flush in the same commit
+        EXPECT_TRUE(provider.store("user").flush());
+        provider.beginCommit();  // a commit inside it joins it
+        provider.store("cage").data()["m1"] = 3;
+        EXPECT_TRUE(provider.store("cage").flush());
+        EXPECT_TRUE(provider.endCommit());
+        EXPECT_EQ(FileLocalStore(dir, "user").data()["gold"], 1) << "nothing changes before the end";
+        EXPECT_FALSE(fs::exists(dir / "cage.json"));
+        EXPECT_TRUE(provider.endCommit());
+    }
+    EXPECT_EQ(FileLocalStore(dir, "user").data()["gold"], 3);
+    EXPECT_EQ(FileLocalStore(dir, "cage").data()["m1"], 3);
+    EXPECT_TRUE(filesStartingWith(".").empty());
+}
+
+// What a run killed in the middle of a commit leaves: the next start finishes a recorded commit and
+// forgets an unrecorded one, whole.
+TEST_F(LocalStoreTest, AStartCompletesARecordedCommitAndForgetsAnUnrecordedOne) {
+    struct Case {
+        const char* name;
+        std::string record;  // empty: none written
+        bool userRenamedAlready;
+        int gold, cage;
+    };
+    const std::vector<Case> cases = {
+        {"killed before the record", "", false, 1, 1},
+        {"killed after the record",
+         R"([[".user.json.tmp-99999999.7", "user.json"], [".cage.json.tmp-99999999.8", "cage.json"]])", false,
+         2, 2},
+        {"killed after renaming the first",
+         R"([[".user.json.tmp-99999999.7", "user.json"], [".cage.json.tmp-99999999.8", "cage.json"]])", true,
+         2, 2},
+        {"a record naming a file that is no store's own", R"([["../../elsewhere", "user.json"]])", false, 1,
+         1},
+        {"a record that is not a list", R"({"user.json": 1})", false, 1, 1},
+    };
+    for (const auto& c : cases) {
+        writeFile(dir / "user.json", R"({"gold": 1})");
+        writeFile(dir / "cage.json", R"({"m1": 1})");
+        writeFile(dir / (c.userRenamedAlready ? "user.json" : ".user.json.tmp-99999999.7"), R"({"gold": 2})");
+        writeFile(dir / ".cage.json.tmp-99999999.8", R"({"m1": 2})");
+        if (!c.record.empty()) writeFile(dir / ".store-commit.json", c.record);
+        writeFile(dir / ".store-commit.json.tmp-99999999.9", "[");
+
+        auto provider = LocalStoreProvider::inDirectory(dir);
+        EXPECT_EQ(provider.store("user").data()["gold"], c.gold) << c.name;
+        EXPECT_EQ(provider.store("cage").data()["m1"], c.cage) << c.name;
+        EXPECT_EQ(filesStartingWith("."), std::vector<std::string>{}) << c.name;
+    }
+}
+
 TEST(MemoryLocalStoreTest, KeepsWhatWasFlushedApartFromTheLiveData) {
     auto provider = LocalStoreProvider::inMemory();
     auto& store = dynamic_cast<MemoryLocalStore&>(provider.store("sound"));

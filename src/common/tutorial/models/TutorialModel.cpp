@@ -8,6 +8,7 @@
 #include "common/tutorial/events/TutorialDisplayEvent.h"
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/events/TutorialResponseEvent.h"
+#include "common/util/ColonFields.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "models/TutorialDataModel.h"
 #include "platform/store/LocalStoreProvider.h"
@@ -25,18 +26,6 @@ constexpr const char* STORE_NAME = "tutorial";
 constexpr const char* KEY_READY = "ready";
 constexpr const char* KEY_COMPLETE = "complete";
 constexpr const char* MISSING_LINE = "チュートリアルデータがありません: ";
-
-std::vector<std::string_view> splitAtColons(std::string_view text) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    while (true) {
-        const auto colon = text.find(':', start);
-        parts.push_back(
-            text.substr(start, colon == std::string_view::npos ? std::string_view::npos : colon - start));
-        if (colon == std::string_view::npos) return parts;
-        start = colon + 1;
-    }
-}
 
 std::int64_t delayOf(const std::vector<std::string_view>& parts) {
     if (parts.size() < 3) return 0;
@@ -118,7 +107,7 @@ void TutorialModel::next(const std::string& id) {
     }
     switch (line->kind()) {
         case TutorialLineKind::Sound: {
-            const auto parts = splitAtColons(line->message);
+            const auto parts = util::splitAtColons(line->message);
             const std::string key = parts.size() > 1 ? std::string(parts[1]) : std::string();
             dispatch(core::sound::events::SoundPlayEvent(core::sound::events::SoundPlayEvent::SE, key));
             const std::string following = line->value;

@@ -14,24 +14,6 @@ using events::TutorialDisplayEvent;
 using events::TutorialEvent;
 using events::TutorialResponseEvent;
 
-namespace {
-
-// Byte ends of the UTF-16 units of a UTF-8 text: one unit for a character of the basic plane, two
-// (both ending after the character) for one beyond it.
-void measureUnits(const std::string& text, std::vector<std::size_t>& ends) {
-    ends.clear();
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[at]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        at = std::min(text.size(), at + length);
-        ends.push_back(at);
-        if (length == 4) ends.push_back(at);
-    }
-}
-
-}  // namespace
-
 void TutorialMediator::onRegister() {
     _runId = inject<models::TutorialModel>().runId();
     view().addTouchListener([this](platform::TouchEvent& touch) {
@@ -70,8 +52,7 @@ bool TutorialMediator::isNewest() const {
 }
 
 void TutorialMediator::beginLine() {
-    measureUnits(view().data().message, _unitEnds);
-    _shownUnits = 0;
+    _typed.reset(view().data().message);
     startTyping();
 }
 
@@ -88,22 +69,17 @@ void TutorialMediator::stopTyping() {
 }
 
 void TutorialMediator::onTick() {
-    if (_shownUnits >= _unitEnds.size()) {
+    if (!_typed.advance()) {
         stopTyping();
         return;
     }
-    showTyped(++_shownUnits);
-}
-
-void TutorialMediator::showTyped(std::size_t units) {
-    _shown.assign(view().data().message, 0, units == 0 ? 0 : _unitEnds[units - 1]);
-    view().updateMessage(_shown);
+    view().updateMessage(_typed.shown());
 }
 
 void TutorialMediator::onTouchEnded() {
     if (_tickListener) {  // still typing: a tap only completes the text
-        _shownUnits = _unitEnds.size();
-        showTyped(_shownUnits);
+        _typed.finish();
+        view().updateMessage(_typed.shown());
         stopTyping();
         return;
     }

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "common/tutorial/views/TutorialView.h"
+#include "common/util/TypedText.h"
 #include "core/BaseMediator.h"
 #include "framework/EventBus.h"
 
@@ -22,16 +20,11 @@ class TutorialMediator final : public core::BaseMediator<TutorialView> {
     void beginLine();
     void onTick();
     void onTouchEnded();
-    void showTyped(std::size_t units);
     void startTyping();
     void stopTyping();
     bool isNewest() const;
 
-    std::size_t _shownUnits = 0;
-    // Byte length of the message after each UTF-16 unit; a unit inside a surrogate pair ends where the
-    // whole character ends, so a character is never cut.
-    std::vector<std::size_t> _unitEnds;
-    std::string _shown;
+    util::TypedText _typed;
     std::uint64_t _runId = 0;
     framework::EventBus::ListenerId _tickListener = 0;
 };

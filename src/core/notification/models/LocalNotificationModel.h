@@ -17,6 +17,7 @@ namespace core::notification::models {
 // has no notification service.
 class LocalNotificationModel final : public BaseModel {
   public:
+    static constexpr int ID_RECOVER_BP = 1;
     static constexpr int ID_ADVENTURE_COOLTIME = 2;
     static constexpr const char* TITLE = "モルヴェ";
     static constexpr const char* PUSH_PROJECT_ID = "Morvessian";

@@ -62,7 +62,7 @@ void SoundModel::playBGM(const std::string& name) {
     }
     vo::SoundData* sound = soundOf(name);
     if (!sound || _playingBGM.contains(name)) return;
-    sound->play(_masterVolumeBGM, BGM_LOOPS);
+    sound->playMusic(_masterVolumeBGM, BGM_LOOPS);
     _playingBGM.insert(name);
 }
 

@@ -1,7 +1,5 @@
 #include "scenes/adventure/models/AdventureEffectModel.h"
 
-#include <algorithm>
-
 #include "scenes/adventure/models/data/EffectType.h"
 #include "scenes/adventure/models/factory/EffectFactory.h"
 
@@ -21,8 +19,8 @@ void AdventureEffectModel::initialize(int waveNum) {
     buildSchedule();
 }
 
-// The slashes fall on the hero's slash sounds, the four cuts on its landing, the last three on the
-// rolling attack's way down.
+// In tick order: the slashes fall on the hero's slash sounds, the four cuts on its landing, the last
+// three on the rolling attack's way down.
 void AdventureEffectModel::buildSchedule() {
     const int d = PASS_TICKS * (_waveNum - 1);
     _schedule.clear();
@@ -40,8 +38,6 @@ void AdventureEffectModel::buildSchedule() {
     _schedule.push_back({276 + d, &EffectType::SLASH, {360, GROUND_Y}, {-8, 8}});
     _schedule.push_back({278 + d, &EffectType::SLASH, {360, GROUND_Y}, {-6, 6}});
     _schedule.push_back({280 + d, &EffectType::SLASH, {360, GROUND_Y}, {-4, 4}});
-    std::stable_sort(_schedule.begin(), _schedule.end(),
-                     [](const Scheduled& a, const Scheduled& b) { return a.frame < b.frame; });
     _nextScheduled = 0;
     _effects.reserve(_schedule.size());
 }

@@ -1,22 +1,13 @@
 #pragma once
 
-#include "scenes/ending/events/EndingEvent.h"
-#include "scenes/ending/models/EndingModel.h"
-#include "scenes/ending/views/EndingFieldMediator.h"
-#include "scenes/ending/views/EndingFieldView.h"
-#include "scenes/ending/views/EndingMediator.h"
-#include "scenes/ending/views/EndingView.h"
-#include "scenes/ending/views/SkipButtonMediator.h"
-#include "scenes/ending/views/SkipButtonView.h"
-#include "scenes/narrative/PictureCommand.h"
+#include "core/BaseCommand.h"
 
 namespace scenes::ending::controllers {
 
 // Wires the ending on INIT and unwires it on FINALIZE.
-class EndingCommand final
-    : public narrative::PictureCommand<EndingCommand, events::EndingEvent, models::EndingModel,
-                                       views::EndingView, views::EndingMediator, views::EndingFieldView,
-                                       views::EndingFieldMediator, views::SkipButtonView,
-                                       views::SkipButtonMediator> {};
+class EndingCommand final : public core::BaseCommand {
+  public:
+    void execute() override;
+};
 
 }  // namespace scenes::ending::controllers

@@ -7,6 +7,7 @@
 #include "platform/display/SliceImage.h"
 #include "platform/time/TimelineBuilder.h"
 #include "scenes/home/events/EnemyWaitingEvent.h"
+#include "scenes/home/models/EnemyModel.h"
 
 namespace scenes::home::views {
 
@@ -32,6 +33,7 @@ void EnemyWaitingMediator::onRegister() {
         auto& mark = *view().mark();
         mark.setRotation(mark.rotation() + std::numbers::pi_v<float> / 180);
     });
+    inject<models::EnemyModel>().checkWaiting();
 }
 
 void EnemyWaitingMediator::onRemove() {

@@ -145,9 +145,13 @@ void FeverButtonMediator::onTap() {
 }
 
 void FeverButtonMediator::openOffer() {
-    auto text = common::util::centredText(OFFER_TEXT, OFFER_WIDTH, 100);
+    // The thin bitmap font is made bold by drawing the line twice, a pixel apart.
     auto body = std::make_shared<platform::DisplayObjectContainer>();
-    body->addChild(text);
+    for (const float x : {0.0f, 1.0f}) {
+        auto text = common::util::centredText(OFFER_TEXT, OFFER_WIDTH, 100);
+        text->setX(x);
+        body->addChild(text);
+    }
     // The buttons may outlive this mediator, so they hold the context alone.
     framework::Context* context = &this->context();
     dispatch(SoundPlayEvent(SoundPlayEvent::SE, "se03_action"));

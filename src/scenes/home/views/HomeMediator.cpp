@@ -89,6 +89,7 @@ void HomeMediator::onRegister() {
 }
 
 void HomeMediator::onRemove() {
+    inject<models::HomeModel>().dispose();
     view().dispose();
     dispatch(FirstCaptureEvent(FirstCaptureEvent::SUSPEND));
     dispatch(::events::GameDataEvent(::events::GameDataEvent::SAVE));

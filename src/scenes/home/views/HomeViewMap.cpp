@@ -1,6 +1,7 @@
 #include "scenes/home/views/HomeViewMap.h"
 
 #include "framework/MediatorMap.h"
+#include "scenes/home/views/CageMediator.h"
 #include "scenes/home/views/DamageMediator.h"
 #include "scenes/home/views/EnemyWaitingMediator.h"
 #include "scenes/home/views/FeverButtonMediator.h"
@@ -17,6 +18,7 @@ void mapHomeViews(framework::MediatorMap& mediators) {
     mediators.mapView<HomeView, HomeMediator>();
     mediators.mapView<FieldView, FieldMediator>();
     mediators.mapView<MenuView, MenuMediator>();
+    mediators.mapView<CageView, CageMediator>();
     mediators.mapView<DamageView, DamageMediator>();
     mediators.mapView<MessageView, MessageMediator>();
     mediators.mapView<FieldNameView, FieldNameMediator>();
@@ -29,6 +31,7 @@ void unmapHomeViews(framework::MediatorMap& mediators) {
     mediators.unmapView<HomeView>();
     mediators.unmapView<FieldView>();
     mediators.unmapView<MenuView>();
+    mediators.unmapView<CageView>();
     mediators.unmapView<DamageView>();
     mediators.unmapView<MessageView>();
     mediators.unmapView<FieldNameView>();

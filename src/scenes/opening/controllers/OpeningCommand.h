@@ -1,22 +1,13 @@
 #pragma once
 
-#include "scenes/narrative/PictureCommand.h"
-#include "scenes/opening/events/OpeningEvent.h"
-#include "scenes/opening/models/OpeningModel.h"
-#include "scenes/opening/views/OpeningFieldMediator.h"
-#include "scenes/opening/views/OpeningFieldView.h"
-#include "scenes/opening/views/OpeningMediator.h"
-#include "scenes/opening/views/OpeningView.h"
-#include "scenes/opening/views/SkipButtonMediator.h"
-#include "scenes/opening/views/SkipButtonView.h"
+#include "core/BaseCommand.h"
 
 namespace scenes::opening::controllers {
 
 // Wires the opening on INIT and unwires it on FINALIZE.
-class OpeningCommand final
-    : public narrative::PictureCommand<OpeningCommand, events::OpeningEvent, models::OpeningModel,
-                                       views::OpeningView, views::OpeningMediator, views::OpeningFieldView,
-                                       views::OpeningFieldMediator, views::SkipButtonView,
-                                       views::SkipButtonMediator> {};
+class OpeningCommand final : public core::BaseCommand {
+  public:
+    void execute() override;
+};
 
 }  // namespace scenes::opening::controllers

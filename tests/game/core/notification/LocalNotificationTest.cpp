@@ -7,6 +7,7 @@
 #include "core/notification/controllers/LocalNotificationCommand.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "core/notification/models/LocalNotificationModel.h"
+#include "game/support/RecordingPush.h"
 #include "game/support/TestContext.h"
 #include "platform/notification/PushNotifications.h"
 
@@ -14,17 +15,7 @@ namespace {
 
 using core::notification::events::LocalNotificationEvent;
 using core::notification::models::LocalNotificationModel;
-
-struct RecordingPush final : platform::PushNotifications {
-    std::vector<std::string> calls;
-    void setBadgeNumber(int number) override { calls.push_back("badge " + std::to_string(number)); }
-    void registerForPush(const std::string& id) override { calls.push_back("push " + id); }
-    void schedule(const Scheduled& n) override {
-        calls.push_back("schedule " + std::to_string(n.id) + " " + n.title + " " +
-                        std::to_string(n.fireAtSecond));
-    }
-    void cancel(int id) override { calls.push_back("cancel " + std::to_string(id)); }
-};
+using testing_support::RecordingPush;
 
 struct NotificationFixture : ::testing::Test {
     testing_support::TestContext game;

@@ -100,6 +100,7 @@ TEST_F(SoundTest, OneMusicAtATimeWhichARepeatedRequestDoesNotRestart) {
     registerGameSounds();
     bgm("bgm007");
     const auto first = playbackOf("sounds.bgm007");
+    EXPECT_TRUE(backend.playback(first)->music) << "music is streamed";
     backend.setPosition(first, 4000);
     bgm("bgm007");
     EXPECT_EQ(playbackOf("sounds.bgm007"), first);
@@ -241,6 +242,7 @@ TEST_F(SoundTest, MasterVolumes) {
     model().changeVolumeSE(0.3);
     se("se03_action");
     EXPECT_DOUBLE_EQ(backend.playback(playbackOf("sounds.se03"))->volume, 0.3);
+    EXPECT_FALSE(backend.playback(playbackOf("sounds.se03"))->music);
 
     bgm("bgm007");
     model().changeVolumeBGM(0.9);

@@ -9,9 +9,9 @@
 #include "core/texture/TextureFactory.h"
 #include "game/support/FakeAssets.h"
 #include "game/support/PlayerWorld.h"
+#include "platform/display/SliceImage.h"
 #include "popup/book/events/BookMenuEvent.h"
 #include "popup/book/events/BookMonsterEvent.h"
-#include "platform/display/SliceImage.h"
 #include "popup/book/views/BookView.h"
 
 namespace {

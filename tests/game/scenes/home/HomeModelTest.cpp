@@ -2,14 +2,11 @@
 
 #include <string>
 
-#include "common/tutorial/controllers/TutorialCommand.h"
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
-#include "game/support/PlayerWorld.h"
+#include "game/support/HomeFieldWorld.h"
 #include "models/FieldDataModel.h"
-#include "models/TutorialDataModel.h"
 #include "platform/store/MemoryLocalStore.h"
-#include "scenes/home/controllers/HomeCommand.h"
 #include "scenes/home/events/HomeEvent.h"
 #include "scenes/home/models/HomeModel.h"
 
@@ -21,39 +18,23 @@ using scenes::home::models::HomeModel;
 using testing_support::PlayerWorld;
 using Json = nlohmann::json;
 
-// The player world with the field table ("field1", "field2"), the script flags and the home model,
-// its store "home" holding `stored` before anything reads it.
+// The home field world, its store "home" holding `stored` before anything reads it, and the
+// scripts made ready recorded.
 struct HomeWorld {
-    explicit HomeWorld(const Json& stored = Json::object()) {
-        auto& injector = world.game.context->injector();
-        injector.mapSingleton<models::FieldDataModel>();
-        injector.mapSingleton<models::TutorialDataModel>();
-        injector.mapSingleton<common::tutorial::models::TutorialModel>();
-        injector.mapSingleton<HomeModel>();
-        world.game.context->commandMap().mapEvent<scenes::home::controllers::HomeCommand, HomeEvent>(
-            HomeEvent::RESET_ENEMY);
-        world.game.context->commandMap()
-            .mapEvent<common::tutorial::controllers::TutorialCommand, TutorialEvent>(TutorialEvent::READY);
-        world.get<models::FieldDataModel>().setDataList({field("field1"), field("field2")});
+    explicit HomeWorld(const Json& stored = Json::object()) : world(field.world) {
         store().data() = stored;
         world.record(TutorialEvent::READY, [](const framework::Event& event) {
             return static_cast<const TutorialEvent&>(event).id();
         });
     }
-    static models::data::FieldData field(const std::string& id) {
-        models::data::FieldData row;
-        row.id = id;
-        return row;
-    }
     HomeModel& home() { return world.get<HomeModel>(); }
     std::int64_t defeated(const std::string& id) {
         return world.get<models::FieldDataModel>().getDataById(id)->numDefeated;
     }
-    platform::MemoryLocalStore& store() {
-        return static_cast<platform::MemoryLocalStore&>(world.game.stores.store("home"));
-    }
+    platform::MemoryLocalStore& store() { return field.store(); }
 
-    PlayerWorld world;
+    testing_support::HomeFieldWorld field;
+    PlayerWorld& world;
 };
 
 TEST(HomeModel, RestoreTakesCountsAndFieldSkippingWhatItCannotUse) {

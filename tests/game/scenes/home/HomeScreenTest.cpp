@@ -89,7 +89,10 @@ struct HomeScreen : ::testing::Test {
 
 TEST_F(HomeScreen, EntryPlaysTheFieldMusicShowsTheBarsAndStartsTheLevelsFirstScript) {
     enter(0, Json::object(), Json::object());
-    EXPECT_EQ(sent, (Lines{"bgm bgm003", "indicator off", "footer", "header", "start stage01_001"}));
+    // What the scene's loading sent before the screen was shown is left out.
+    const auto music = std::find(sent.begin(), sent.end(), "bgm bgm003");
+    EXPECT_EQ(Lines(music, sent.end()),
+              (Lines{"bgm bgm003", "indicator off", "footer", "header", "start stage01_001"}));
 }
 
 TEST_F(HomeScreen, EntryScriptBranches) {

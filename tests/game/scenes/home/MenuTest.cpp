@@ -139,6 +139,8 @@ TEST_F(Menu, AfterTheCoolDownTheExpeditionButtonOpensTheGateAndTheBookButtonTheB
     enter(10, {{"stage01_201", true}});
     EXPECT_FALSE(menu().balloon()->visible());
     world->tap(*menu().adventureButton());
+    // The gate's window lies over the menu until it is closed.
+    world->shell.dispatch(popup::gate::events::GateEvent(popup::gate::events::GateEvent::CLOSE));
     world->tap(*menu().bookButton());
     EXPECT_EQ(world->sent,
               (Lines{"core.sound.events.SoundPlayEvent.se se03_action", "popup.gate.events.GateEvent.open",

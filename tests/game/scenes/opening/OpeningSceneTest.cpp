@@ -100,7 +100,7 @@ TEST(OpeningScene, TheSkipEndsTheSceneOnceFromWhereverItIs) {
         const float alpha = world.coverAlpha();
         world.tapSkip();
         world.tapSkip();
-        world.run(2);
+        world.run(0.1);  // the change to home has not darkened the screen yet
         EXPECT_EQ(world.scriptShown(), "") << "the open overlay goes and the second script never runs";
         EXPECT_EQ(world.coverAlpha(), alpha) << "the uncovering stops where it was";
         EXPECT_TRUE(world.recorded("opening_001"));

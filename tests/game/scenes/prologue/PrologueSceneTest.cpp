@@ -111,7 +111,7 @@ TEST(PrologueScene, LeftWithinHalfASecondItsMusicNeverStartsOverTheOpenings) {
     world.run(0.15);  // the scene change's cover is gone
     world.tapSkip();
     world.run(1.5);
-    EXPECT_NE(world.shown<scenes::opening::views::OpeningView>(), nullptr);
+    EXPECT_EQ(world.count("scene opening"), 1u);
     EXPECT_EQ(world.shown<PrologueView>(), nullptr);
     EXPECT_EQ(world.count("bgm bgm009"), 0u);
     EXPECT_EQ(world.count("bgm bgm008"), 1u);

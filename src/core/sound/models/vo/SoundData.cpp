@@ -15,12 +15,21 @@ SoundData::~SoundData() {
 }
 
 void SoundData::play(double volume, int loops, bool overwrite) {
+    begin(volume, loops, overwrite, false);
+}
+
+void SoundData::playMusic(double volume, int loops) {
+    begin(volume, loops, true, true);
+}
+
+void SoundData::begin(double volume, int loops, bool overwrite, bool music) {
     const std::int64_t now = _clock.monotonicMs();
     if (isSounding()) {
         if (!overwrite && now - _time < OVERWRITE_GUARD_MS) return;
         stop();
     }
     _time = now;
+    _music = music;
     _volume = volume;
     _loops = loops;
     _position = 0;
@@ -65,7 +74,8 @@ bool SoundData::handleEnded(SoundBackend::PlaybackId playback) {
 
 void SoundData::start(std::int64_t fromMs) {
     if (_sound == SoundBackend::NO_SOUND) return;
-    _channel = _backend.play(_sound, *_transformVolume, fromMs, 0);
+    _channel = _music ? _backend.playMusic(_sound, *_transformVolume, fromMs, 0)
+                      : _backend.play(_sound, *_transformVolume, fromMs, 0);
 }
 
 void SoundData::dropChannel() {

@@ -25,6 +25,8 @@ class SoundData {
     SoundData& operator=(const SoundData&) = delete;
 
     void play(double volume, int loops = 0, bool overwrite = true);
+    // The same as music: streamed, so it holds no decoded copy, and in place of any other music.
+    void playMusic(double volume, int loops);
     void stop();
     void pause();
     void resume();
@@ -43,6 +45,7 @@ class SoundData {
               const platform::Clock& clock, platform::SoundBackend::SoundId sound);
 
   private:
+    void begin(double volume, int loops, bool overwrite, bool music);
     void start(std::int64_t fromMs);
     void dropChannel();
 
@@ -55,6 +58,7 @@ class SoundData {
     // The volume the channel plays at (the pan is always 0); none until the first start.
     std::optional<double> _transformVolume;
     int _loops = 0;
+    bool _music = false;
     double _volume = 0;
     std::int64_t _position = 0;
     std::int64_t _time = 0;

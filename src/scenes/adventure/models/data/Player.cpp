@@ -1,5 +1,6 @@
 #include "scenes/adventure/models/data/Player.h"
 
+#include "core/sound/SoundConst.h"
 #include "platform/time/Random.h"
 #include "platform/time/TimelineBuilder.h"
 
@@ -12,8 +13,8 @@ using platform::Ease;
 using platform::TimelineBuilder;
 using platform::TweenProperty;
 
-const std::string SOUND_SLASH = "se04_slash";
-const std::string SOUND_FALL = "se05_fall1";
+const std::string& SOUND_SLASH = core::sound::SoundConst::SE_ATTACK;
+const std::string& SOUND_FALL = core::sound::SoundConst::SE_BOSSFALL;
 constexpr const char* WORDS[] = {"move1",    "move2",    "attack11", "attack12", "attack13",
                                  "attack21", "attack22", "attack23", "attack3"};
 constexpr platform::Point FOOT{20, 32};

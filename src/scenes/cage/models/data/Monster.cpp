@@ -82,10 +82,10 @@ void Monster::update() {
 
 // A first count of 0 goes below 0 here and never meets 0: that monster stands until it is tapped.
 void Monster::updateWait() {
-    if (--_count == 0) startWalk();
+    if (--_count == 0) setOff();
 }
 
-void Monster::startWalk() {
+void Monster::setOff() {
     const double angle = 2 * std::numbers::pi * _random.next();
     const double x = _position.x;
     const double y = _position.y;

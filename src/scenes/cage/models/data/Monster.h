@@ -58,7 +58,8 @@ class Monster : public Movable {
     void updateWalk();
     void updateTweet();
     void updateJump();
-    void startWalk();
+    // Picks the next step inside the area, turns towards it and starts walking.
+    void setOff();
     // Back to waiting for a while before the next walk.
     void rest();
     void finishTweet();

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// Makes the flushes of several file stores of one directory take effect together, so that a process
+// killed at any moment leaves either every store as it was or every store as written. Between `begin`
+// and `end`, a store writes and syncs its temporary file and stages it here; `end` then writes a commit
+// record naming every staged file, renames them over their stores and removes the record. A start that
+// finds a record completes its renames (every file it names was whole before it was written); files
+// staged without a record are left to the stores, which remove them as stale.
+class StoreCommit {
+  public:
+    explicit StoreCommit(std::filesystem::path directory);
+
+    // Completes the commit that a stopped process had recorded; run before any store of the directory
+    // is opened.
+    void recover();
+
+    // Begins (or, inside one already open, joins) a commit.
+    void begin();
+    // Ends the outermost commit: commits what was staged, or, after a failed write, nothing at all.
+    // False when nothing could be committed.
+    bool end();
+    bool isOpen() const { return _depth > 0; }
+
+    // The synced temporary file that is to replace `target` at the commit.
+    void stage(const std::filesystem::path& temporary, const std::filesystem::path& target);
+    // A store of the commit could not be written: the commit is dropped whole.
+    void fail() { _failed = true; }
+
+  private:
+    struct Staged {
+        std::filesystem::path temporary;
+        std::filesystem::path target;
+    };
+    void discardStaged();
+    bool writeRecord() const;
+    void apply(const std::vector<Staged>& files) const;
+    void removeRecord() const;
+
+    std::filesystem::path _directory;
+    std::filesystem::path _record;
+    int _depth = 0;
+    bool _failed = false;
+    std::vector<Staged> _staged;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "popup/book/views/BaseListView.h"
+
+namespace popup::book::views {
+
+namespace {
+
+constexpr platform::ScrollContainer::BarStyle LIST_BAR{10, 100, 0xFFFFFF, 0.3f, true};
+
+}  // namespace
+
+BaseListView::BaseListView() : _container(std::make_shared<platform::ScrollContainer>(600, 502)) {
+    _container->setPosition(20, 190);
+    _container->setBottomMargin(20);
+    _container->setBarStyle(LIST_BAR);
+    addChild(_container);
+}
+
+std::vector<std::shared_ptr<platform::DisplayObjectContainer>> BaseListView::addLayers(int count) {
+    auto content = std::make_shared<platform::DisplayObjectContainer>();
+    std::vector<std::shared_ptr<platform::DisplayObjectContainer>> layers;
+    for (int i = 0; i < count; ++i) {
+        layers.push_back(std::make_shared<platform::DisplayObjectContainer>());
+        content->addChild(layers.back());
+    }
+    _container->addItem(content);
+    return layers;
+}
+
+void BaseListView::onDispose() {
+    _container->dispose();
+    BaseView::onDispose();
+}
+
+}  // namespace popup::book::views

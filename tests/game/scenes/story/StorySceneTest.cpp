@@ -1,0 +1,229 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Logger.h"
+#include "common/tutorial/events/TutorialEvent.h"
+#include "core/scene/events/SceneChangeEvent.h"
+#include "core/sound/events/SoundPlayEvent.h"
+#include "events/ExpEvent.h"
+#include "events/GameDataEvent.h"
+#include "events/GameLoopEvent.h"
+#include "game/support/PlayedGame.h"
+#include "models/StoryDataModel.h"
+#include "models/UserModel.h"
+#include "popup/book/events/BookRegisterEvent.h"
+#include "popup/book/models/BookModel.h"
+#include "scenes/cage/events/CageMonsterEvent.h"
+#include "scenes/home/events/HomeEvent.h"
+#include "scenes/story/events/StoryClosingEvent.h"
+#include "scenes/story/events/StoryOpeningEvent.h"
+#include "scenes/story/events/StoryResultEvent.h"
+#include "scenes/story/events/StorySelectEvent.h"
+#include "scenes/story/models/StoryModel.h"
+#include "scenes/story/views/SkipButtonView.h"
+
+namespace {
+
+using common::tutorial::events::TutorialEvent;
+using core::scene::events::SceneChangeEvent;
+using scenes::story::events::StoryClosingEvent;
+using scenes::story::events::StoryOpeningEvent;
+using scenes::story::events::StorySelectEvent;
+using testing_support::PlayedGame;
+
+std::string nameOf(const framework::Event& event) {
+    if (const auto* scene = dynamic_cast<const SceneChangeEvent*>(&event)) return scene->name();
+    if (const auto* script = dynamic_cast<const TutorialEvent*>(&event)) return script->id();
+    if (const auto* book = dynamic_cast<const popup::book::events::BookRegisterEvent*>(&event))
+        return book->id();
+    if (const auto* cage = dynamic_cast<const scenes::cage::events::CageMonsterEvent*>(&event))
+        return cage->id();
+    return "";
+}
+
+// The played game, past the title, about to enter a story: it notes the episode's steps.
+struct StoryGame : PlayedGame {
+    explicit StoryGame(std::vector<std::string> arguments = {}) : PlayedGame(std::move(arguments)) {
+        framesUntil([] { return Main::instance() && Main::instance()->view(); }, 600);
+        context().bus().addListener(events::GameLoopEvent::UPDATE,
+                                    [this](const framework::Event&) { ++ticks; });
+        playToFirstScene();
+        for (const auto type : {StoryOpeningEvent::COMPLETE, StoryClosingEvent::START}) {
+            context().bus().addListener(
+                type, [this](const framework::Event& e) { ticksOf[e.type().str()] = ticks; });
+        }
+        for (const auto type :
+             {StoryOpeningEvent::START, StoryOpeningEvent::COMPLETE, StoryClosingEvent::START,
+              StoryClosingEvent::COMPLETE, scenes::story::events::StoryResultEvent::SHOW,
+              scenes::home::events::HomeEvent::RESET_ENEMY, events::GameDataEvent::SAVE}) {
+            record(type);
+        }
+        for (const auto type :
+             {SceneChangeEvent::START, TutorialEvent::READY, popup::book::events::BookRegisterEvent::ENEMY,
+              scenes::cage::events::CageMonsterEvent::REGISTER}) {
+            record(type, nameOf);
+        }
+        context().bus().addListener(
+            core::sound::events::SoundPlayEvent::SE, [this](const framework::Event& e) {
+                sounds.emplace_back(static_cast<const core::sound::events::SoundPlayEvent&>(e).name(), ticks);
+            });
+    }
+
+    // Effects asked for, with the tick they were asked for in.
+    std::vector<std::pair<std::string, int>> sounds;
+    // The tick in which each step of the episode was last sent.
+    std::map<std::string, int> ticksOf;
+    int tickOf(const std::string& type) const { return ticksOf.count(type) ? ticksOf.at(type) : -1; }
+    // Game ticks since the game started, counted before anything else hears the tick.
+    int ticks = 0;
+
+    void fillExpBar() {
+        const auto& exp = get<models::UserModel>().exp();
+        dispatch(events::ExpEvent(events::ExpEvent::ADD, exp.max() - exp.current()));
+    }
+    void enter(const std::string& story) {
+        sent.clear();
+        dispatch(StorySelectEvent(StorySelectEvent::SELECT, story));
+        dispatch(SceneChangeEvent(SceneChangeEvent::START, "story", 2));
+        ASSERT_TRUE(framesUntil([this] { return scene() == "story"; }, 600));
+    }
+    bool noted(const std::string& line) const {
+        return std::find(sent.begin(), sent.end(), line) != sent.end();
+    }
+    // Taps through the script overlay, a tap every six frames, until `done` holds (checked every frame).
+    bool tapThrough(const std::function<bool()>& done, int frameLimit = 1200) {
+        for (int i = 0; i < frameLimit && !done(); ++i) {
+            if (i % 6 == 0) tap({320, 760});
+            frames(1);
+        }
+        return done();
+    }
+    scenes::story::views::SkipButtonView& skipButton() {
+        return *get<scenes::story::models::StoryModel>().skipButton();
+    }
+};
+
+const std::string OPENING_START = "scenes.story.events.StoryOpeningEvent.start";
+const std::string OPENING_COMPLETE = "scenes.story.events.StoryOpeningEvent.complete";
+const std::string CLOSING_START = "scenes.story.events.StoryClosingEvent.start";
+const std::string CLOSING_COMPLETE = "scenes.story.events.StoryClosingEvent.complete";
+
+TEST(StoryScene, AFirstClearPlaysTheWholeEpisodeGrantsTheLevelOnceAndEndsOnTheResult) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    StoryGame game;
+    game.fillExpBar();
+    game.enter("story1");
+    EXPECT_FALSE(game.skipButton().visible());  // never cleared before
+    game.frames(90);
+    game.screenshot("story-run-in.png");
+    // Run-in (60 + 160 + 60 ticks) and camera pan (60 + 100 + 30) before the opening script.
+    ASSERT_TRUE(game.framesUntil([&] { return game.noted(OPENING_START); }, 600));
+    game.frames(40);
+    game.screenshot("story-script-line.png");
+    ASSERT_TRUE(game.tapThrough([&] { return game.noted(OPENING_COMPLETE); }));
+    // The fight takes 140 ticks, the boss's defeat 30 and a pause 10 before the closing script.
+    game.frames(150);
+    game.screenshot("story-defeat.png");
+    ASSERT_TRUE(game.framesUntil([&] { return game.noted(CLOSING_START); }, 100));
+    EXPECT_EQ(game.tickOf(CLOSING_START) - game.tickOf(OPENING_COMPLETE), 180);
+    // Four strikes 40 ticks apart, the boss's fall 5 ticks after the last.
+    std::vector<int> fight;
+    for (const auto& [name, tick] : game.sounds) {
+        if (name == "se04_slash" || name == "se06_death_boss")
+            fight.push_back(tick - game.tickOf(OPENING_COMPLETE));
+    }
+    EXPECT_EQ(fight, (std::vector<int>{15, 55, 95, 135, 140}));
+    ASSERT_TRUE(game.tapThrough([&] { return game.noted(CLOSING_COMPLETE); }));
+    game.frames(40);  // the result comes 500 ms after the end
+    std::vector<std::string> episode;
+    for (const auto& line : game.sent) {
+        for (const char* prefix :
+             {"scenes.story", "scenes.home", "scenes.cage", "popup.book", "events.GameDataEvent"}) {
+            if (line.rfind(prefix, 0) == 0) episode.push_back(line);
+        }
+    }
+    EXPECT_EQ(episode, (std::vector<std::string>{
+                           OPENING_START,
+                           OPENING_COMPLETE,
+                           CLOSING_START,
+                           CLOSING_COMPLETE,
+                           "popup.book.events.BookRegisterEvent.enemy b01",
+                           "scenes.home.events.HomeEvent.resetEnemy",
+                           "scenes.cage.events.CageMonsterEvent.register b01",
+                           "events.GameDataEvent.save",
+                           "scenes.story.events.StoryResultEvent.show",
+                       }));
+    EXPECT_EQ(game.get<models::UserModel>().exp().level(), 2);
+    EXPECT_TRUE(game.get<models::StoryDataModel>().getDataById("story1")->unlock);
+    game.screenshot("story-result.png");
+
+    // A second end of the same visit (a late skip) grants nothing more.
+    game.sent.clear();
+    game.dispatch(StoryClosingEvent(StoryClosingEvent::COMPLETE));
+    EXPECT_EQ(game.sent, std::vector<std::string>{CLOSING_COMPLETE});
+    EXPECT_EQ(game.get<models::UserModel>().exp().level(), 2);
+}
+
+TEST(StoryScene, AnEpisodeEndedWithoutAFullBarGoesHomeAndGrantsNothing) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    StoryGame game;
+    game.enter("story1");
+    ASSERT_TRUE(game.framesUntil([&] { return game.noted(OPENING_START); }, 600));
+    ASSERT_TRUE(game.tapThrough([&] { return game.noted(CLOSING_COMPLETE); }));
+    EXPECT_TRUE(game.noted("core.scene.events.SceneChangeEvent.start home"));
+    EXPECT_FALSE(game.noted("scenes.story.events.StoryResultEvent.show"));
+    EXPECT_EQ(game.get<models::UserModel>().exp().level(), 1);
+    EXPECT_FALSE(game.get<models::StoryDataModel>().getDataById("story1")->unlock);
+}
+
+// A story cleared before shows its skip button; a skip at any point ends the episode at once, and
+// the button acts once.
+TEST(StoryScene, TheSkipButtonOfAClearedStoryEndsTheEpisodeOnceInEveryPhase) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    for (const int framesBeforeSkip : {10, 250, 600}) {
+        SCOPED_TRACE(framesBeforeSkip);
+        StoryGame game;
+        game.dispatch(TutorialEvent(TutorialEvent::COMPLETE, "boss01_001"));
+        game.enter("story1");
+        ASSERT_TRUE(game.skipButton().visible());
+        game.frames(framesBeforeSkip);
+        game.tap({530, 910});
+        game.frames(2);
+        game.tap({530, 910});
+        // Read before the change to home takes the story's view away.
+        EXPECT_FALSE(game.skipButton().visible());
+        game.frames(30);
+        EXPECT_EQ(std::count(game.sent.begin(), game.sent.end(), CLOSING_COMPLETE), 1);
+        EXPECT_TRUE(game.noted("core.scene.events.SceneChangeEvent.start home"));
+    }
+}
+
+// Rows the master data lacks never leave the scene without a way out.
+TEST(StoryScene, AMissingStoryOrBossGoesOnAsIfItsStepHadFinished) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    {
+        StoryGame game;
+        game.enter("no_such_story");
+        game.frames(5);
+        EXPECT_TRUE(game.noted("core.scene.events.SceneChangeEvent.start home"));
+    }
+    {
+        StoryGame game;
+        game.get<models::StoryDataModel>().getDataById("story1")->boss = "no_such_boss";
+        game.fillExpBar();
+        game.enter("story1");
+        game.frames(60);
+        EXPECT_TRUE(game.noted(CLOSING_COMPLETE));
+        EXPECT_EQ(game.get<models::UserModel>().exp().level(), 2);
+        // No picture of the boss to show: the game goes on as the result's Next would.
+        EXPECT_TRUE(game.noted("core.scene.events.SceneChangeEvent.start home"));
+    }
+}
+
+}  // namespace
