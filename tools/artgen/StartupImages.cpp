@@ -48,24 +48,60 @@ Image partnerLogo(const ArtContext& ctx) {
     return art.scaled(4);
 }
 
-// Wallpapers for the letterbox bands, 640 wide. The top one shows its top rows first (sky), the
-// bottom one its bottom rows (ground with grass).
+// Wallpapers of the letterbox bands, 640 x 320, painted at a quarter size. The game cuts a band off at
+// any depth, turns it for the side bars, repeats the picture's inner half where a bar is deeper and
+// mirrors its outer border along the game's edge (src/Preloader.cpp), so each is a frame border of 4 art
+// rows (16 pixels) at its outer edge and then a lattice that repeats every 20 art rows: quilted navy
+// diamonds holding a gold star (top) or a monster's paw print (bottom). Nothing in it lines up with the
+// game's picture.
+constexpr int kWallpaperArtWidth = 160, kWallpaperArtHeight = 80, kLattice = 20;
+
+void pawPrint(Image& art, int cx, int cy, Rgba c) {
+    static constexpr const char* kPaw[] = {"..##.##..", "..##.##..", "##.....##", "##.###.##",
+                                           "..#####..", ".#######.", ".#######.", "..##.##.."};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (kPaw[y][x] == '#') art.set(cx - 4 + x, cy - 4 + y, c);
+}
+
 Image wallpaper(const ArtContext& ctx, bool top) {
-    Image art(160, 80);
-    const Theme t = themeFor(ctx.artDir, ctx.palette, "stage_10100");
-    if (top) {
-        landscape::sky(art, 0, 80, t, 5);
-        for (int x = 0; x < 160; ++x)
-            for (int y = 0; y < 6; ++y)
-                art.set(x, y, (y + x / 2) % 6 < 3 ? ctx.ramp("navy")[2] : ctx.ramp("navy")[1]);
-    } else {
-        art.fillRect({0, 0, 160, 80}, t.skyBottom);
-        landscape::hills(art, 160, 20, 6, 80, *t.mid, 2, 9);
-        landscape::ground(art, 34, 80, 160, t, 3);
-        for (int x = 0; x < 160; ++x)
-            for (int y = 74; y < 80; ++y)
-                art.set(x, y, (y + x / 2) % 6 < 3 ? ctx.ramp("navy")[2] : ctx.ramp("navy")[1]);
+    Image art(kWallpaperArtWidth, kWallpaperArtHeight);
+    const Ramp &navy = ctx.ramp("navy"), &gold = ctx.ramp("gold");
+    const Rgba ink = ctx.color("ink");
+    // Rows counted from the screen's edge: the top wallpaper's first row, the bottom one's last.
+    const auto rowFromEdge = [&](int d) { return top ? d : kWallpaperArtHeight - 1 - d; };
+    constexpr int border = 4;
+    for (int d = border; d < kWallpaperArtHeight; ++d) {
+        const int y = rowFromEdge(d), ly = (d - border) % kLattice;
+        for (int x = 0; x < kWallpaperArtWidth; ++x) {
+            // Diamonds of the lattice: |dx| + |dy| from the cell's centre.
+            const int lx = x % kLattice;
+            const int diamond = std::abs(lx - kLattice / 2) + std::abs(ly - kLattice / 2);
+            Rgba c = navy[1];
+            if (diamond == kLattice / 2)
+                c = navy[2];  // the quilt's seams
+            else if (diamond < kLattice / 2 - 2 && draw::ditherOn(x, y, 0.25f))
+                c = navy[2];                               // raised cushion
+            if (diamond == kLattice / 2 + 1) c = navy[0];  // seam shadow
+            art.set(x, y, c);
+        }
     }
+    // A motif in every other cell, alternating by row of cells so the lattice reads on any cut.
+    for (int cellY = 0; cellY * kLattice + border < kWallpaperArtHeight; ++cellY)
+        for (int cellX = 0; cellX < kWallpaperArtWidth / kLattice; ++cellX) {
+            if ((cellX + cellY) % 2) continue;
+            const int cx = cellX * kLattice + kLattice / 2;
+            const int cy = rowFromEdge(border + cellY * kLattice + kLattice / 2);
+            if (top) {
+                widgets::sparkle(art, cx, cy, 3, gold[3]);
+                art.set(cx, cy, gold[4]);
+            } else {
+                pawPrint(art, cx, cy, navy[3]);
+            }
+        }
+    // The frame border along the outer edge: ink, gold and its shade, ink.
+    const Rgba rim[border] = {ink, gold[3], gold[1], ink};
+    for (int d = 0; d < border; ++d) art.fillRect({0, rowFromEdge(d), kWallpaperArtWidth, 1}, rim[d]);
     return art.scaled(4);
 }
 
