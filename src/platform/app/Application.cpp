@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string_view>
 
 #include "platform/display/DeferredRelease.h"
 #include "platform/log/Log.h"
@@ -110,6 +111,12 @@ bool Application::openWindow() {
         return false;
     }
     _sdlVideo = true;
+    // On X11 a window drawn by the software renderer shows its pixels straight, not through OpenGL as
+    // SDL would choose: where the software renderer is the one that works, that OpenGL is drawn in
+    // software too and costs more than drawing the frame. The environment may still ask otherwise.
+    const char* videoDriver = SDL_GetCurrentVideoDriver();
+    if (videoDriver && std::string_view(videoDriver) == "x11")
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     int width = DEFAULT_WINDOW_WIDTH, height = DEFAULT_WINDOW_HEIGHT;
     if (_options.screen) fitWindow(_options.screen->width, _options.screen->height, width, height);
     _window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
