@@ -104,8 +104,7 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
         for (int i = 0; i < 4; ++i)
             s.dot(bodyX - bodyRx * 0.3f + i * bodyRx * 0.3f, bodyY - bodyRy * 0.85f, a[3]);
     if (o.getInt("pattern"))
-        patternOn(s, bodyX + bodyRx * 0.2f, bodyY, bodyRx * 0.7f, bodyRy,
-                  Look{L.body, L.accent, L.belly, 0, 0, 1, 0, L.hash});
+        patternOn(s, bodyX + bodyRx * 0.2f, bodyY, bodyRx * 0.7f, bodyRy, plainWith(L, 1));
     // Near legs.
     part(s, b[0], [&](Sculpt& l) {
         leg(l, bodyX - bodyRx * 0.62f, -step, 2);
@@ -181,7 +180,7 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
     } else if (horn == "2" || (horn.empty() && L.horns == 2)) {
         horns(s, headX + headR * 0.15f, headY - headR * 0.85f, headR * 0.42f, 2, a);
     }
-    regalia(s, g, headX, headY - headR, L, ctx, o.getInt("crown") != 0);
+    regalia(s, g, headX, headY - headR, L, ctx, o.getInt("crown", -1));
 }
 
 void frog(Sculpt& s, const Geo& g, const Look& L, int frame, const Params&, const ArtContext& ctx) {

@@ -1,4 +1,4 @@
-// Body plans without limbs to speak of: slimes, ghosts, golems, plants, mushrooms.
+// Body plans without limbs to speak of: slimes, ghosts, plants, mushrooms.
 #include <algorithm>
 #include <cmath>
 
@@ -106,42 +106,6 @@ void ghost(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, c
     s.oval(g.cx - rx * 0.2f, cy + ry * 0.5f, es * 0.9f, es * 0.7f, ink);
     regalia(s, g, g.cx - rx * 0.2f, top + 1, L, ctx);
     s.oy = 0;
-}
-
-void golem(Sculpt& s, const Geo& g, const Look& L, int frame, const Params&, const ArtContext& ctx) {
-    const Ramp& b = *L.body;
-    const float top = g.top(), arm = frame == 2 ? -g.hh * 0.25f : 0.0f;
-    const float bx0 = g.cx - g.hw * 0.62f, bx1 = g.cx + g.hw * 0.62f, by0 = top + g.hh * 0.55f,
-                by1 = g.fy - g.hh * 0.35f;
-    part(s, b[0], [&](Sculpt& l) {
-        l.shaded(
-            {{bx0 + 2, by1}, {bx0 + 2 + g.hw * 0.35f, by1}, {bx0 + 2 + g.hw * 0.35f, g.fy}, {bx0 + 2, g.fy}},
-            b);
-        l.shaded(
-            {{bx1 - 2 - g.hw * 0.35f, by1}, {bx1 - 2, by1}, {bx1 - 2, g.fy}, {bx1 - 2 - g.hw * 0.35f, g.fy}},
-            b);
-    });
-    part(s, b[0], [&](Sculpt& l) { l.shaded({{bx0, by0}, {bx1, by0}, {bx1 + 1, by1}, {bx0 - 1, by1}}, b); });
-    patternOn(s, g.cx, (by0 + by1) / 2, g.hw * 0.5f, g.hh * 0.4f, L);
-    // A glowing core in the chest.
-    s.ball(g.cx, (by0 + by1) / 2, g.hw * 0.16f, g.hw * 0.16f, *L.accent);
-    part(s, b[0], [&](Sculpt& l) {
-        l.shaded({{g.cx - g.hw * 0.42f, top + 1},
-                  {g.cx + g.hw * 0.3f, top + 1},
-                  {g.cx + g.hw * 0.34f, by0 + 1},
-                  {g.cx - g.hw * 0.46f, by0 + 1}},
-                 b);
-    });
-    for (int side = 0; side < 2; ++side) {
-        const float ax = side == 0 ? bx0 - g.hw * 0.2f : bx1 + g.hw * 0.2f;
-        part(s, b[0], [&](Sculpt& l) { l.ball(ax, by0 + g.hh * 0.45f + arm, g.hw * 0.24f, g.hh * 0.4f, b); });
-    }
-    const Rgba glow = (*L.accent)[4];
-    const float ey = top + g.hh * 0.3f;
-    s.stroke(g.cx - g.hw * 0.3f, ey, g.cx - g.hw * 0.16f, ey, std::max(1.0f, g.hh * 0.1f), glow);
-    s.stroke(g.cx - g.hw * 0.02f, ey, g.cx + g.hw * 0.12f, ey, std::max(1.0f, g.hh * 0.1f), glow);
-    s.stroke(g.cx + g.hw * 0.2f, by0 + 2, g.cx + g.hw * 0.05f, by0 + g.hh * 0.3f, 1, b[1]);
-    regalia(s, g, g.cx - g.hw * 0.06f, top + 1, L, ctx);
 }
 
 void plant(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, const ArtContext& ctx) {
