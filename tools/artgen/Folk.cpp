@@ -113,9 +113,13 @@ void spirit(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, 
     const Ramp& skin = kind == "wisp" || kind == "flame" ? a : ctx.ramp("skin");
     const Ramp& hair = kind == "dryad" ? ctx.ramp("green") : kind == "snow" ? ctx.ramp("ice") : a;
     if (kind == "angel" || kind == "fairy" || kind == "wisp") {
-        const Ramp& w = ctx.ramp("ice");
+        const Ramp& w = ctx.ramp(kind == "angel" ? "pearl" : "ice");
         wing(s, headX + g.hw * 0.1f, shoulderY + g.hh * 0.15f, g.hh * 0.85f, frame == 2 ? g.hh * 0.2f : 0.0f,
              w, kind == "angel");
+        // A second, lower pair for the highest of the angels.
+        if (o.getInt("wings") == 2)
+            wing(s, headX + g.hw * 0.05f, shoulderY + g.hh * 0.5f, g.hh * 0.7f,
+                 frame == 2 ? -g.hh * 0.1f : g.hh * 0.1f, w, true);
     }
     if (kind == "flame")
         part(s, ctx.ramp("orange")[0], [&](Sculpt& l) {
@@ -132,7 +136,20 @@ void spirit(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, 
     // Gown.
     const float wave = frame == 2 ? 1.0f : -1.0f;
     part(s, b[0], [&](Sculpt& l) {
-        if (kind == "wisp") {
+        if (kind == "snow") {
+            l.ball(g.cx, hemY - g.hh * 0.35f, g.hw * 0.55f, g.hh * 0.4f, b);  // a snowball of a body
+        } else if (kind == "dryad") {
+            // A skirt of leaves spreading to the ground.
+            l.shaded({{headX - hr * 0.55f, shoulderY},
+                      {headX + hr * 0.65f, shoulderY},
+                      {g.cx + g.hw * 0.85f, hemY + g.hh * 0.1f},
+                      {g.cx + g.hw * 0.5f, hemY - g.hh * 0.1f + wave * 0.5f},
+                      {g.cx + g.hw * 0.2f, hemY + g.hh * 0.1f},
+                      {g.cx - g.hw * 0.15f, hemY - g.hh * 0.1f - wave * 0.5f},
+                      {g.cx - g.hw * 0.45f, hemY + g.hh * 0.1f},
+                      {g.cx - g.hw * 0.8f, hemY - g.hh * 0.05f}},
+                     b);
+        } else if (kind == "wisp" || kind == "flame") {
             l.shaded({{headX - hr * 0.6f, shoulderY},
                       {headX + hr * 0.7f, shoulderY},
                       {g.cx + g.hw * 0.55f, hemY - g.hh * 0.2f},

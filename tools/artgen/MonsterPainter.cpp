@@ -99,7 +99,7 @@ Image monsterPainter(const RegionSpec& r, const ArtContext& ctx) {
     const Look L{colours(false),
                  colours(true),
                  &ctx.ramp("sand"),
-                 static_cast<int>((h >> 9) % 3),
+                 code.rfind('b', 0) == 0 ? 1 : static_cast<int>((h >> 9) % 3),  // bosses glare
                  static_cast<int>((h >> 11) % 3),
                  static_cast<int>((h >> 13) % 4),
                  m.rarity,

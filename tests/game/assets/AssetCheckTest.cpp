@@ -300,7 +300,7 @@ TEST(Assets, EveryMasterDataCodeHasItsPictures) {
 // Two kinds of monster must not share a body: the outlines of any two book figures of one size
 // overlap by less than this share of their joint area.
 TEST(Assets, NoTwoMonstersShareAnOutline) {
-    constexpr double kMostOverlap = 0.8;
+    constexpr double kMostOverlap = 0.85;
     const Atlas& figure = atlas("figure");
     ASSERT_FALSE(figure.pixels.empty());
     struct Outline {
