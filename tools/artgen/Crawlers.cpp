@@ -111,18 +111,40 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         return;
     }
     if (kind == "centipede") {
-        const int segments = 6;
-        const float r = g.hh * 0.28f;
+        // Segments from the tail (right, on the ground) to the head, which rears up; a pair of legs
+        // under every segment, pincers and feelers on the head.
+        const int segments = 8;
+        const float r = g.hh * 0.24f;
+        auto at = [&](int i) {  // i = 0 is the head
+            const float t = static_cast<float>(i) / (segments - 1);
+            const float x = g.cx - g.hw * 0.55f + t * g.hw * 1.35f;
+            const float rear = std::max(0.0f, 0.45f - t) / 0.45f;
+            return std::pair{x - rear * g.hw * 0.1f, g.fy - r - rear * rear * g.hh * 0.95f -
+                                                         std::sin(i * 1.3f + step) * g.hh * 0.05f};
+        };
         for (int i = segments - 1; i >= 0; --i) {
-            const float x = g.cx + g.hw * 0.85f - i * (g.hw * 1.5f / segments) * 1.0f;
-            const float y = g.fy - r - (i == 0 ? g.hh * 0.5f : std::sin(i * 1.3f + step) * g.hh * 0.08f);
-            s.stroke(x, y, x - 1, g.fy - 0.5f, 1, ink);
-            part(s, b[0], [&](Sculpt& l) { l.ball(x, y, r, r, i == 0 ? b : (i % 2 ? b : *L.accent)); });
+            const auto [x, y] = at(i);
+            const float legY = std::min(g.fy - 0.5f, y + r * 1.6f);
+            s.stroke(x - r * 0.3f, y, x - r * 0.9f, legY, 1, ink);
+            s.stroke(x + r * 0.3f, y, x + r * 0.9f, legY, 1, ink);
+            const float size = r * (i == 0 ? 1.15f : 1.0f - 0.03f * i);
+            part(s, b[0], [&](Sculpt& l) { l.ball(x, y, size, size, i % 2 ? *L.accent : b); });
         }
-        const float hx = g.cx + g.hw * 0.85f - (segments - 1) * (g.hw * 1.5f / segments);
-        const float hy = g.fy - r - std::sin((segments - 1) * 1.3f + step) * g.hh * 0.08f;
+        const auto [hx, hy] = at(0);
+        part(s, ink, [&](Sculpt& l) {
+            const float open = frame == 2 ? r * 0.3f : 0.0f;
+            l.shaded({{hx - r * 0.6f, hy + r * 0.3f},
+                      {hx - r * 1.7f, hy + r * 0.2f - open},
+                      {hx - r * 0.9f, hy + r * 0.8f}},
+                     ctx.ramp("sand"));
+            l.shaded({{hx - r * 0.5f, hy + r * 0.7f},
+                      {hx - r * 1.5f, hy + r * 1.2f + open},
+                      {hx - r * 0.6f, hy + r * 1.2f}},
+                     ctx.ramp("sand"));
+        });
         eye(s, hx - r * 0.3f, hy - r * 0.2f, std::max(1.0f, r * 0.35f), 1, ctx);
-        s.stroke(hx - r * 0.5f, hy - r * 0.8f, hx - r * 1.4f, hy - r * 2.2f, 1, ink);
+        s.stroke(hx - r * 0.2f, hy - r * 0.9f, hx - r * 1.0f, hy - r * 2.4f, 1, ink);
+        s.stroke(hx + r * 0.2f, hy - r * 0.9f, hx + r * 0.6f, hy - r * 2.4f, 1, ink);
         regalia(s, g, hx, hy - r, L, ctx);
         return;
     }
