@@ -1,5 +1,5 @@
-// Small crawling and swimming kinds: beetles, bees, mantises, crabs, fireflies, spiders, centipedes;
-// fish, puffers, krakens and anglers.
+// Small crawling and swimming kinds: beetles, bees, mantises, fireflies, spiders, centipedes;
+// fish and puffers.
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +24,7 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         const float cy = g.fy - g.hh * 0.75f;
         wing(s, g.cx - g.hw * 0.1f, cy - g.hh * 0.3f, g.hh * 0.7f, frame == 2 ? g.hh * 0.3f : 0.0f,
              ctx.ramp("ice"), false);
-        part(s, b[0], [&](Sculpt& l) {
-            l.ball(g.cx + g.hw * 0.25f, cy, g.hw * 0.55f, g.hh * 0.45f,
-                   kind == "bee" ? ctx.ramp("yellow") : b);
-        });
+        part(s, b[0], [&](Sculpt& l) { l.ball(g.cx + g.hw * 0.25f, cy, g.hw * 0.55f, g.hh * 0.45f, b); });
         if (kind == "bee") {
             for (int i = 0; i < 2; ++i)
                 s.stroke(g.cx + g.hw * (0.1f + i * 0.3f), cy - g.hh * 0.4f, g.cx + g.hw * (0.15f + i * 0.3f),
@@ -40,7 +37,7 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
             s.ball(g.cx + g.hw * 0.55f, cy + g.hh * 0.1f, g.hw * 0.3f, g.hh * 0.3f, ctx.ramp("yellow"));
         }
         part(s, b[0], [&](Sculpt& l) {
-            l.ball(g.cx - g.hw * 0.4f, cy - g.hh * 0.05f, g.hw * 0.35f, g.hw * 0.35f, kind == "bee" ? b : a);
+            l.ball(g.cx - g.hw * 0.4f, cy - g.hh * 0.05f, g.hw * 0.35f, g.hw * 0.35f, a);
         });
         s.stroke(g.cx - g.hw * 0.45f, cy - g.hh * 0.3f, g.cx - g.hw * 0.75f, cy - g.hh * 0.8f, 1, ink);
         eye(s, g.cx - g.hw * 0.5f, cy - g.hh * 0.05f, std::max(1.0f, g.hw * 0.14f), L.eyes, ctx);
@@ -92,22 +89,6 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         });
         eye(s, g.cx - g.hw * 0.22f, cy - g.hh * 0.45f, std::max(1.0f, g.hw * 0.1f), 1, ctx);
         regalia(s, g, g.cx, cy - g.hh * 0.55f, L, ctx);
-        return;
-    }
-    if (kind == "crab") {
-        const float cy = g.fy - g.hh * 0.55f;
-        legsUnder(4, g.cx - g.hw * 0.5f, g.cx + g.hw * 0.2f, cy);
-        part(s, a[0],
-             [&](Sculpt& l) { l.ball(g.cx + g.hw * 0.35f, cy - g.hh * 0.35f, g.hw * 0.5f, g.hh * 0.5f, a); });
-        s.oval(g.cx + g.hw * 0.35f, cy - g.hh * 0.35f, g.hw * 0.2f, g.hh * 0.2f, a[1]);
-        s.oval(g.cx + g.hw * 0.4f, cy - g.hh * 0.38f, g.hw * 0.08f, g.hh * 0.08f, a[4]);
-        part(s, b[0], [&](Sculpt& l) {
-            l.ball(g.cx - g.hw * 0.25f, cy + g.hh * 0.05f, g.hw * 0.4f, g.hh * 0.3f, b);
-            l.ball(g.cx - g.hw * 0.75f, cy - g.hh * (0.15f + 0.15f * step), g.hw * 0.22f, g.hh * 0.2f, b);
-        });
-        s.stroke(g.cx - g.hw * 0.4f, cy - g.hh * 0.2f, g.cx - g.hw * 0.45f, cy - g.hh * 0.5f, 1, ink);
-        eye(s, g.cx - g.hw * 0.45f, cy - g.hh * 0.55f, std::max(1.0f, g.hw * 0.1f), L.eyes, ctx);
-        regalia(s, g, g.cx + g.hw * 0.35f, cy - g.hh * 0.85f, L, ctx);
         return;
     }
     if (kind == "centipede") {
@@ -168,27 +149,6 @@ void fish(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, co
     const Ramp& a = *L.accent;
     const std::string kind = o.get("kind", "fish");
     const float hop = frame == 2 ? -1.0f : 0.0f;
-    if (kind == "kraken") {
-        const float headY = g.fy - g.hh * 1.15f;
-        part(s, b[0], [&](Sculpt& l) {
-            for (int i = 0; i < 5; ++i) {
-                const float x0 = g.cx - g.hw * 0.6f + i * g.hw * 0.3f,
-                            curl = ((i + frame) % 2 ? 1.0f : -1.0f) * g.hw * 0.15f;
-                l.stroke(x0, headY + g.hh * 0.3f, x0 + curl, g.fy - g.hh * 0.35f,
-                         std::max(1.5f, g.hw * 0.14f), b[2]);
-                l.stroke(x0 + curl, g.fy - g.hh * 0.35f, x0 - curl, g.fy - 1, std::max(1.0f, g.hw * 0.1f),
-                         b[2]);
-            }
-        });
-        part(s, b[0], [&](Sculpt& l) { l.ball(g.cx, headY, g.hw * 0.6f, g.hh * 0.65f, b); });
-        for (int i = 0; i < 3; ++i)
-            s.oval(g.cx - g.hw * 0.2f + i * g.hw * 0.2f, headY - g.hh * 0.35f, std::max(1.0f, g.hw * 0.06f),
-                   std::max(1.0f, g.hw * 0.06f), a[3]);
-        eye(s, g.cx - g.hw * 0.25f, headY + g.hh * 0.1f, std::max(1.0f, g.hw * 0.13f), 1, ctx);
-        eye(s, g.cx + g.hw * 0.15f, headY + g.hh * 0.1f, std::max(1.0f, g.hw * 0.13f), 1, ctx);
-        regalia(s, g, g.cx, headY - g.hh * 0.65f, L, ctx);
-        return;
-    }
     s.oy = hop - g.hh * 0.2f;
     const float cy = g.fy - g.hh * 0.75f;
     const bool puffer = kind == "puffer";
@@ -222,11 +182,6 @@ void fish(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, co
     part(s, a[0], [&](Sculpt& l) { l.ball(g.cx + rx * 0.15f, cy + ry * 0.25f, rx * 0.28f, ry * 0.22f, a); });
     eye(s, g.cx - rx * 0.5f, cy - ry * 0.15f, std::max(1.0f, ry * 0.26f), L.eyes, ctx);
     s.stroke(g.cx - rx * 0.95f, cy + ry * 0.2f, g.cx - rx * 0.7f, cy + ry * 0.25f, 1, b[0]);
-    if (kind == "angler") {
-        s.stroke(g.cx - rx * 0.4f, cy - ry * 0.9f, g.cx - rx * 1.2f, cy - ry * 1.5f, 1, b[1]);
-        s.ball(g.cx - rx * 1.25f, cy - ry * 1.3f, std::max(1.5f, ry * 0.28f), std::max(1.5f, ry * 0.28f),
-               ctx.ramp("yellow"));
-    }
     regalia(s, g, g.cx - rx * 0.3f, cy - ry, L, ctx);
     s.oy = 0;
 }
