@@ -62,7 +62,12 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
     if (legs == "long") bodyRy *= 0.8f;
     const float bodyX = g.cx + g.hw * 0.12f,
                 bodyY = g.fy - legLen - bodyRy * 0.7f + (frame == 2 ? 0.5f : 0.0f);
-    const float headR = g.hh * (body == "round" ? 0.42f : legs == "long" ? 0.34f : 0.4f);
+    // A boss carries a smaller head on a bigger frame.
+    const float headR = g.hh *
+                        (body == "round"  ? 0.42f
+                         : legs == "long" ? 0.34f
+                                          : 0.4f) *
+                        (L.boss ? 0.85f : 1.0f);
     const float headX = bodyX - bodyRx * 0.95f,
                 headY = bodyY - bodyRy * (legs == "long" ? 1.5f : 0.85f) - headR * 0.25f;
     const float legW = std::max(1.2f, g.hw * (legs == "long" ? 0.1f : 0.14f));
@@ -171,6 +176,19 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
                  ink);
     }
     if (ears == "pointed") s.dot(headX + headR * 0.45f, headY - headR * 0.9f, (*L.belly)[3]);
+    if (L.boss) {  // bared fangs
+        s.dot(noseX + headR * 0.25f, headY + headR * 0.6f, ctx.color("white"));
+        s.dot(noseX + headR * 0.6f, headY + headR * 0.65f, ctx.color("white"));
+    }
+    if (o.getInt("spikes"))  // a ridge of spikes (of ice, of rock...) down the back
+        for (int i = 0; i < 3; ++i)
+            part(s, a[0], [&](Sculpt& l) {
+                const float x = bodyX - bodyRx * 0.3f + i * bodyRx * 0.4f, y = bodyY - bodyRy * 0.85f;
+                l.shaded({{x - bodyRx * 0.15f, y + bodyRy * 0.2f},
+                          {x + bodyRx * 0.1f, y - bodyRy * 0.6f},
+                          {x + bodyRx * 0.2f, y + bodyRy * 0.2f}},
+                         a);
+            });
     eye(s, headX - headR * 0.2f, headY - headR * 0.15f, std::max(1.0f, headR * 0.26f),
         o.has("eyes") ? o.getInt("eyes") : L.eyes, ctx);
     // Horns on the forehead.

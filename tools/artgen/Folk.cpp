@@ -110,8 +110,11 @@ void spirit(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, 
     s.oy = -g.hh * 0.25f + bob;
     const float hr = g.hh * 0.4f, headX = g.cx - g.hw * 0.08f, headY = g.top() + hr * 1.25f;
     const float shoulderY = headY + hr * 0.95f, hemY = g.fy - g.hh * 0.12f;
-    const Ramp& skin = kind == "wisp" || kind == "flame" ? a : ctx.ramp("skin");
-    const Ramp& hair = kind == "dryad" ? ctx.ramp("green") : kind == "snow" ? ctx.ramp("ice") : a;
+    const Ramp& skin = kind == "wisp" ? a : ctx.ramp("skin");
+    const Ramp& hair = kind == "dryad"   ? ctx.ramp("green")
+                       : kind == "snow"  ? ctx.ramp("ice")
+                       : kind == "flame" ? ctx.ramp("orange")
+                                         : a;
     if (kind == "angel" || kind == "fairy" || kind == "wisp") {
         const Ramp& w = ctx.ramp(kind == "angel" ? "pearl" : "ice");
         // A second pair, lower and drooping, for the highest of the angels.
