@@ -59,8 +59,7 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         part(s, b[0], [&](Sculpt& l) {
             l.ball(g.cx + g.hw * 0.25f, cy - g.hh * 0.1f, g.hw * 0.55f, g.hh * 0.48f, b);
         });
-        patternOn(s, g.cx + g.hw * 0.3f, cy - g.hh * 0.1f, g.hw * 0.4f, g.hh * 0.4f,
-                  Look{L.body, L.accent, L.belly, 0, 0, 1, 0, L.hash});
+        patternOn(s, g.cx + g.hw * 0.3f, cy - g.hh * 0.1f, g.hw * 0.4f, g.hh * 0.4f, plainWith(L, 1));
         part(s, b[0], [&](Sculpt& l) {
             l.ball(g.cx - g.hw * 0.35f, cy + g.hh * 0.05f, g.hw * 0.3f, g.hh * 0.28f, b);
         });
@@ -197,8 +196,7 @@ void fish(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, co
             }
     });
     s.oval(g.cx - rx * 0.1f, cy + ry * 0.45f, rx * 0.6f, ry * 0.3f, (*L.belly)[4]);
-    patternOn(s, g.cx + rx * 0.2f, cy, rx * 0.6f, ry * 0.7f,
-              Look{L.body, L.accent, L.belly, 0, 0, 2, 0, L.hash});
+    patternOn(s, g.cx + rx * 0.2f, cy, rx * 0.6f, ry * 0.7f, plainWith(L, 2));
     part(s, a[0], [&](Sculpt& l) { l.ball(g.cx + rx * 0.15f, cy + ry * 0.25f, rx * 0.28f, ry * 0.22f, a); });
     eye(s, g.cx - rx * 0.5f, cy - ry * 0.15f, std::max(1.0f, ry * 0.26f), L.eyes, ctx);
     s.stroke(g.cx - rx * 0.95f, cy + ry * 0.2f, g.cx - rx * 0.7f, cy + ry * 0.25f, 1, b[0]);
