@@ -45,11 +45,11 @@ class PlayedGame {
     }
 
     void frames(int count) {
-        for (int i = 0; i < count; ++i) application->step();
+        for (int i = 0; i < count; ++i) step();
     }
     // Steps until `done` holds, at most `limit` frames; whether it came to hold.
     bool framesUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) application->step();
+        for (int i = 0; i < limit && !done(); ++i) step();
         return done();
     }
     void tap(platform::Point point) {
@@ -95,19 +95,26 @@ class PlayedGame {
         frames(10);  // the cover lifts
     }
 
-    // Writes what the screen shows now, for a look.
-    void screenshot(const std::string& name) const {
-        const auto folder = std::filesystem::path(testAssetDir()).parent_path() / "screenshots";
+    // Writes what the screen shows now, for a look, into that folder of the build.
+    void screenshot(const std::string& name, const std::string& folderName = "screenshots") const {
+        const auto folder = std::filesystem::path(testAssetDir()).parent_path() / folderName;
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(application->drawToBitmap(true).writePng((folder / name).string()));
     }
 
+    // Frames stepped since launch.
+    std::int64_t framesStepped = 0;
     TemporaryDirectory dataDir{"played-game"};
     std::unique_ptr<platform::Application> application;
     std::function<void()> takeDown;
     std::vector<std::string> sent;
 
   private:
+    void step() {
+        application->step();
+        ++framesStepped;
+    }
+
     std::string _scene;
     std::string _requested;
 };
