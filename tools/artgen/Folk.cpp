@@ -1,4 +1,5 @@
-// Kinds that stand like people: imps (and witches, reapers) and spirits.
+// Kinds that stand like people: imps (a fire genie, a winged lady of the night, witches, reapers)
+// and spirits.
 #include <algorithm>
 #include <cmath>
 
@@ -41,48 +42,82 @@ void imp(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         s.oy = 0;
         return;
     }
-    if (o.getInt("wings", 1))
+    const bool ifrit = kind == "ifrit", lilith = kind == "lilith";
+    if (lilith)
+        // Great bat wings spread to both sides.
+        for (int side = -1; side <= 1; side += 2)
+            part(s, a[0], [&](Sculpt& l) {
+                const float x = g.cx + side * g.hw * 0.1f, y = g.fy - g.hh * 0.85f, lift = g.hh * 0.2f * step;
+                l.shaded({{x, y},
+                          {x + side * g.hw * 0.9f, y - g.hh * 0.75f - lift},
+                          {x + side * g.hw * 0.75f, y - g.hh * 0.2f},
+                          {x + side * g.hw * 0.95f, y + g.hh * 0.05f},
+                          {x + side * g.hw * 0.45f, y + g.hh * 0.15f}},
+                         a);
+            });
+    else if (!ifrit && o.getInt("wings", 1))
         part(s, a[0], [&](Sculpt& l) {
             l.shaded({{g.cx + g.hw * 0.1f, g.fy - g.hh * 0.7f},
                       {g.cx + g.hw * 0.95f, g.fy - g.hh * (1.3f + 0.2f * step)},
                       {g.cx + g.hw * 0.75f, g.fy - g.hh * 0.6f}},
                      a);
         });
-    s.stroke(g.cx + g.hw * 0.2f, g.fy - g.hh * 0.3f, g.cx + g.hw * 0.85f, g.fy - g.hh * 0.2f, 1, b[1]);
-    s.poly({{g.cx + g.hw * 0.8f, g.fy - g.hh * 0.35f},
-            {g.cx + g.hw * 0.98f, g.fy - g.hh * 0.2f},
-            {g.cx + g.hw * 0.8f, g.fy - g.hh * 0.05f}},
-           a[2]);
+    if (ifrit) {
+        // A genie's body: no legs, a curl of flame and smoke down to the ground.
+        const float curl = frame == 2 ? g.hw * 0.08f : 0.0f;
+        part(s, ctx.ramp("orange")[0], [&](Sculpt& l) {
+            l.shaded({{g.cx - g.hw * 0.35f, g.fy - g.hh * 0.7f},
+                      {g.cx + g.hw * 0.35f, g.fy - g.hh * 0.7f},
+                      {g.cx + g.hw * 0.45f, g.fy - g.hh * 0.35f},
+                      {g.cx + g.hw * 0.85f, g.fy - g.hh * 0.5f - curl},
+                      {g.cx + g.hw * 0.6f, g.fy - g.hh * 0.1f},
+                      {g.cx + g.hw * 0.1f, g.fy},
+                      {g.cx - g.hw * 0.25f, g.fy - g.hh * 0.25f}},
+                     ctx.ramp("orange"));
+        });
+    } else {
+        s.stroke(g.cx + g.hw * 0.2f, g.fy - g.hh * 0.3f, g.cx + g.hw * 0.85f, g.fy - g.hh * 0.2f, 1, b[1]);
+        s.poly({{g.cx + g.hw * 0.8f, g.fy - g.hh * 0.35f},
+                {g.cx + g.hw * 0.98f, g.fy - g.hh * 0.2f},
+                {g.cx + g.hw * 0.8f, g.fy - g.hh * 0.05f}},
+               a[2]);
+    }
+    if (!ifrit)
+        part(s, b[0], [&](Sculpt& l) {
+            l.shaded({{g.cx - g.hw * 0.35f, g.fy - g.hh * 0.5f},
+                      {g.cx - g.hw * 0.12f, g.fy - g.hh * 0.5f},
+                      {g.cx - g.hw * 0.12f - step, g.fy},
+                      {g.cx - g.hw * 0.38f - step, g.fy}},
+                     b);
+            l.shaded({{g.cx + g.hw * 0.08f, g.fy - g.hh * 0.5f},
+                      {g.cx + g.hw * 0.3f, g.fy - g.hh * 0.5f},
+                      {g.cx + g.hw * 0.32f + step, g.fy},
+                      {g.cx + g.hw * 0.06f + step, g.fy}},
+                     b);
+        });
     part(s, b[0], [&](Sculpt& l) {
-        l.shaded({{g.cx - g.hw * 0.35f, g.fy - g.hh * 0.5f},
-                  {g.cx - g.hw * 0.12f, g.fy - g.hh * 0.5f},
-                  {g.cx - g.hw * 0.12f - step, g.fy},
-                  {g.cx - g.hw * 0.38f - step, g.fy}},
-                 b);
-        l.shaded({{g.cx + g.hw * 0.08f, g.fy - g.hh * 0.5f},
-                  {g.cx + g.hw * 0.3f, g.fy - g.hh * 0.5f},
-                  {g.cx + g.hw * 0.32f + step, g.fy},
-                  {g.cx + g.hw * 0.06f + step, g.fy}},
-                 b);
-    });
-    part(s, b[0], [&](Sculpt& l) {
-        if (kind == "witch")
+        if (kind == "witch" || lilith)
             l.shaded({{g.cx - g.hw * 0.25f, g.fy - g.hh * 0.95f},
                       {g.cx + g.hw * 0.25f, g.fy - g.hh * 0.95f},
                       {g.cx + g.hw * 0.55f, g.fy - g.hh * 0.3f},
                       {g.cx - g.hw * 0.55f, g.fy - g.hh * 0.3f}},
-                     a);
+                     lilith ? b : a);
         else
             l.ball(g.cx, g.fy - g.hh * 0.62f, g.hw * 0.42f, g.hh * 0.35f, b);
     });
     part(s, b[0], [&](Sculpt& l) {
         l.ball(g.cx - g.hw * 0.5f, g.fy - g.hh * (0.75f + 0.2f * step), g.hw * 0.14f, g.hh * 0.22f, b);
     });
-    part(s, b[0],
-         [&](Sculpt& l) { l.ball(headX, headY, hr * 1.1f, hr, kind == "witch" ? ctx.ramp("skin") : b); });
+    if (lilith)  // long hair down the back
+        part(s, a[0], [&](Sculpt& l) {
+            l.ball(headX + hr * 0.3f, headY + hr * 0.2f, hr * 1.25f, hr * 1.2f, a);
+            l.ball(headX + hr * 0.7f, headY + hr * 1.3f, hr * 0.6f, hr * 0.9f, a);
+        });
+    const bool human = kind == "witch" || lilith;
+    part(s, b[0], [&](Sculpt& l) { l.ball(headX, headY, hr * 1.1f, hr, human ? ctx.ramp("skin") : b); });
     const float es = std::max(1.0f, hr * 0.28f);
-    eye(s, headX - hr * 0.45f, headY, es, kind == "witch" ? 0 : L.eyes, ctx);
-    eye(s, headX + hr * 0.2f, headY, es, kind == "witch" ? 0 : L.eyes, ctx);
+    eye(s, headX - hr * 0.45f, headY, es, human ? 0 : L.eyes, ctx);
+    eye(s, headX + hr * 0.2f, headY, es, human ? 0 : L.eyes, ctx);
     s.stroke(headX - hr * 0.3f, headY + hr * 0.5f, headX + hr * 0.1f, headY + hr * 0.55f, 1, ink);
     if (kind == "witch") {
         part(s, b[0], [&](Sculpt& l) {
@@ -96,8 +131,13 @@ void imp(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         regalia(s, g, headX, headY - hr * 1.8f, L, ctx);
         return;
     }
-    horns(s, headX, headY - hr * 0.75f, hr * 0.5f, 2, a);
-    regalia(s, g, headX, headY - hr * 1.1f, L, ctx);
+    if (ifrit) {
+        crest(s, headX, headY - hr * 0.7f, hr * 1.3f, 1, ctx);
+        regalia(s, g, headX, headY - hr * 1.1f, L, ctx, 0);
+        return;
+    }
+    horns(s, headX, headY - hr * 0.75f, hr * 0.5f, 2, lilith ? ctx.ramp("grey") : a);
+    regalia(s, g, headX, headY - hr * 1.1f, L, ctx, lilith ? 0 : -1);
 }
 
 void spirit(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, const ArtContext& ctx) {
