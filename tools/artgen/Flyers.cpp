@@ -138,13 +138,17 @@ void flyer(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, c
     beak(headX - hr * 0.7f, headY + hr * 0.05f, hr * (raptor ? 0.75f : 0.6f));
     if (raptor) s.dot(headX - hr * 1.3f, headY + hr * 0.35f, beakRamp[1]);
     eye(s, headX - hr * 0.15f, headY - hr * 0.15f, std::max(1.0f, hr * 0.3f), raptor ? 1 : L.eyes, ctx);
-    if (!swan)
+    if (kind == "bird" && L.attr >= 1) {
+        // A plain bird wears its attribute on its head: a flame, a drop, a sprout, a bolt...
+        crest(s, headX + hr * 0.1f, headY - hr * 0.75f, hr * 1.2f, L.attr, ctx);
+    } else if (!swan) {
         part(s, a[0], [&](Sculpt& l) {
             l.shaded({{headX, headY - hr * 0.8f},
                       {headX + hr * 0.9f, headY - hr * 1.7f},
                       {headX + hr * 0.5f, headY - hr * 0.6f}},
                      a);
         });
+    }
     regalia(s, g, headX, headY - hr, L, ctx);
 }
 
