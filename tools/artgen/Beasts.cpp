@@ -62,7 +62,12 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
     if (legs == "long") bodyRy *= 0.8f;
     const float bodyX = g.cx + g.hw * 0.12f,
                 bodyY = g.fy - legLen - bodyRy * 0.7f + (frame == 2 ? 0.5f : 0.0f);
-    const float headR = g.hh * (body == "round" ? 0.42f : legs == "long" ? 0.34f : 0.4f);
+    // A boss carries a smaller head on a bigger frame.
+    const float headR = g.hh *
+                        (body == "round"  ? 0.42f
+                         : legs == "long" ? 0.34f
+                                          : 0.4f) *
+                        (L.boss ? 0.85f : 1.0f);
     const float headX = bodyX - bodyRx * 0.95f,
                 headY = bodyY - bodyRy * (legs == "long" ? 1.5f : 0.85f) - headR * 0.25f;
     const float legW = std::max(1.2f, g.hw * (legs == "long" ? 0.1f : 0.14f));
@@ -171,6 +176,19 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
                  ink);
     }
     if (ears == "pointed") s.dot(headX + headR * 0.45f, headY - headR * 0.9f, (*L.belly)[3]);
+    if (L.boss) {  // bared fangs
+        s.dot(noseX + headR * 0.25f, headY + headR * 0.6f, ctx.color("white"));
+        s.dot(noseX + headR * 0.6f, headY + headR * 0.65f, ctx.color("white"));
+    }
+    if (o.getInt("spikes"))  // a ridge of spikes (of ice, of rock...) down the back
+        for (int i = 0; i < 3; ++i)
+            part(s, a[0], [&](Sculpt& l) {
+                const float x = bodyX - bodyRx * 0.3f + i * bodyRx * 0.4f, y = bodyY - bodyRy * 0.85f;
+                l.shaded({{x - bodyRx * 0.15f, y + bodyRy * 0.2f},
+                          {x + bodyRx * 0.1f, y - bodyRy * 0.6f},
+                          {x + bodyRx * 0.2f, y + bodyRy * 0.2f}},
+                         a);
+            });
     eye(s, headX - headR * 0.2f, headY - headR * 0.15f, std::max(1.0f, headR * 0.26f),
         o.has("eyes") ? o.getInt("eyes") : L.eyes, ctx);
     // Horns on the forehead.
@@ -275,13 +293,18 @@ void serpent(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o,
                          a);
             }
         });
+    // One smooth tube, lit from above: a dark underside, the body, a light stripe along the back.
     part(s, b[0], [&](Sculpt& l) {
-        for (int i = 0; i <= segments; ++i) {
-            const float t = static_cast<float>(i) / segments;
-            const auto [x, y] = at(t);
-            const float r = thick * (0.55f + 0.45f * t) + (i == 0 ? -thick * 0.2f : 0.0f);
-            l.ball(x, y, r, r, b);
-        }
+        const int samples = segments * 4;
+        for (int pass = 0; pass < 3; ++pass)
+            for (int i = 0; i <= samples; ++i) {
+                const float t = static_cast<float>(i) / samples;
+                const auto [x, y] = at(t);
+                const float r = thick * (0.55f + 0.45f * t) * (i < 4 ? 0.8f + 0.05f * i : 1.0f);
+                if (pass == 0) l.oval(x, y, r, r, b[1]);
+                if (pass == 1) l.oval(x, y - r * 0.15f, r * 0.85f, r * 0.8f, b[2]);
+                if (pass == 2) l.oval(x - r * 0.1f, y - r * 0.45f, r * 0.45f, r * 0.3f, b[3]);
+            }
     });
     for (int i = 1; i < segments; i += 2) {
         const auto [x, y] = at(static_cast<float>(i) / segments);
@@ -314,10 +337,10 @@ void serpent(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o,
     // Clouds under a dragon of the sky, waves round one of the sea, in front of the body.
     const std::string under = o.get("under");
     if (!under.empty())
-        part(s, under == "waves" ? ctx.ramp("blue")[0] : ctx.ramp("pearl")[1], [&](Sculpt& l) {
+        part(s, under == "waves" ? ctx.ramp("ice")[1] : ctx.ramp("pearl")[1], [&](Sculpt& l) {
             for (int i = 0; i < 3; ++i)
                 l.ball(g.cx + g.hw * (0.55f * i - 0.55f), g.fy - g.hh * (0.14f + 0.06f * (i % 2)),
-                       g.hw * 0.32f, g.hh * 0.14f, ctx.ramp(under == "waves" ? "blue" : "pearl"));
+                       g.hw * 0.32f, g.hh * 0.14f, ctx.ramp(under == "waves" ? "ice" : "pearl"));
         });
     regalia(s, g, headX, headY - headR, L, ctx);
 }

@@ -110,16 +110,19 @@ void spirit(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, 
     s.oy = -g.hh * 0.25f + bob;
     const float hr = g.hh * 0.4f, headX = g.cx - g.hw * 0.08f, headY = g.top() + hr * 1.25f;
     const float shoulderY = headY + hr * 0.95f, hemY = g.fy - g.hh * 0.12f;
-    const Ramp& skin = kind == "wisp" || kind == "flame" ? a : ctx.ramp("skin");
-    const Ramp& hair = kind == "dryad" ? ctx.ramp("green") : kind == "snow" ? ctx.ramp("ice") : a;
+    const Ramp& skin = kind == "wisp" ? a : ctx.ramp("skin");
+    const Ramp& hair = kind == "dryad"   ? ctx.ramp("green")
+                       : kind == "snow"  ? ctx.ramp("ice")
+                       : kind == "flame" ? ctx.ramp("orange")
+                                         : a;
     if (kind == "angel" || kind == "fairy" || kind == "wisp") {
         const Ramp& w = ctx.ramp(kind == "angel" ? "pearl" : "ice");
+        // A second pair, lower and drooping, for the highest of the angels.
+        if (o.getInt("wings") == 2)
+            wing(s, headX + g.hw * 0.2f, shoulderY + g.hh * 0.45f, g.hh * 0.75f,
+                 frame == 2 ? -g.hh * 0.15f : -g.hh * 0.3f, w, true);
         wing(s, headX + g.hw * 0.1f, shoulderY + g.hh * 0.15f, g.hh * 0.85f, frame == 2 ? g.hh * 0.2f : 0.0f,
              w, kind == "angel");
-        // A second, lower pair for the highest of the angels.
-        if (o.getInt("wings") == 2)
-            wing(s, headX + g.hw * 0.05f, shoulderY + g.hh * 0.5f, g.hh * 0.7f,
-                 frame == 2 ? -g.hh * 0.1f : g.hh * 0.1f, w, true);
     }
     if (kind == "flame")
         part(s, ctx.ramp("orange")[0], [&](Sculpt& l) {
