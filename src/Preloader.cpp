@@ -7,11 +7,11 @@
 #include "DeviceUtil.h"
 #include "Logger.h"
 #include "Main.h"
-#include "ScreenUtil.h"
 #include "StartupFailure.h"
 #include "platform/app/Application.h"
 #include "platform/display/Quad.h"
 #include "platform/display/SliceImage.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TouchEvent.h"
 #include "platform/log/Log.h"
 #include "platform/render/Bitmap.h"
@@ -96,29 +96,70 @@ Preloader::Fit Preloader::fitToCover(int deviceWidth, int deviceHeight, int imag
     return {static_cast<float>(factor), x, y};
 }
 
-std::vector<Preloader::WallpaperBand> Preloader::wallpaperBands(double scale, platform::Point offset,
-                                                                int deviceWidth, int deviceHeight,
-                                                                int topWidth, int topHeight, int bottomWidth,
-                                                                int bottomHeight) {
+std::vector<Preloader::WallpaperBand> Preloader::wallpaperBands(const platform::Viewport& viewport) {
     using Side = WallpaperBand::Side;
+    const platform::Rect game =
+        viewport.deviceRect(platform::Stage::DESIGN_WIDTH, platform::Stage::DESIGN_HEIGHT);
+    // The first pixel whose centre lies at or past `edge`, as both renderers count them.
+    const auto pixelEdge = [](float edge) { return static_cast<float>(std::ceil(edge - 0.5f)); };
+    const auto W = static_cast<float>(viewport.deviceWidth), H = static_cast<float>(viewport.deviceHeight);
+    const float top = std::clamp(pixelEdge(game.top()), 0.0f, H);
+    const float bottom = std::clamp(pixelEdge(game.bottom()), top, H);
+    const float left = std::clamp(pixelEdge(game.left()), 0.0f, W);
+    const float right = std::clamp(pixelEdge(game.right()), left, W);
+    // A band shows as many wallpaper rows as cover its bar at the band's scale, rounded up.
+    const auto depth = [&](float extent, float scale) {
+        return std::max(1, static_cast<int>(std::ceil(extent / scale - 0.001f)));
+    };
     std::vector<WallpaperBand> bands;
-    const auto s = static_cast<float>(scale);
-    if (offset.y > 0) {
-        const int topBand = std::min(static_cast<int>(offset.y / scale), topHeight);
-        const int bottomBand = std::min(static_cast<int>(offset.y / scale), bottomHeight);
-        bands.push_back({Side::Top, topWidth, topBand, 0, 0, 0, 0, s});
-        bands.push_back({Side::Bottom, bottomWidth, bottomBand, 0, bottomBand - bottomHeight, 0,
-                         deviceHeight - bottomBand * s, s});
-    } else if (offset.x > 0) {
-        // The side bands are drawn half as large again, so a 640-pixel wallpaper spans the 960-pixel height.
-        const float side = 1.5f * s;
-        const int leftBand = std::min(static_cast<int>(offset.x / scale), topHeight);
-        const int rightBand = std::min(static_cast<int>(std::ceil(offset.x / scale)), bottomHeight);
-        bands.push_back({Side::Left, leftBand, topWidth, 0, 0, 0, 0, side});
-        bands.push_back({Side::Right, rightBand, bottomWidth, rightBand - bottomHeight, 0,
-                         deviceWidth - rightBand * side, 0, side});
+    const auto add = [&](Side side, platform::Rect rect, float extent, float scale) {
+        if (extent > 0) bands.push_back({side, rect, depth(extent, scale)});
+    };
+    if (top > 0 || bottom < H) {
+        add(Side::Top, {0, 0, W, top}, top, viewport.scale);
+        add(Side::Bottom, {0, bottom, W, H - bottom}, H - bottom, viewport.scale);
+    } else if (left > 0 || right < W) {
+        const float side = 1.5f * viewport.scale;
+        add(Side::Left, {0, 0, left, H}, left, side);
+        add(Side::Right, {right, 0, W - right, H}, W - right, side);
     }
     return bands;
+}
+
+platform::Bitmap Preloader::bandPicture(const platform::Bitmap& wallpaper, const WallpaperBand& band) {
+    using Side = WallpaperBand::Side;
+    const int width = wallpaper.width(), height = wallpaper.height(), depth = band.depth;
+    const int half = height / 2, border = std::min(WALLPAPER_BORDER_ROWS, height);
+    const bool fromTop = band.side == Side::Top || band.side == Side::Left;
+    // The wallpaper row `d` rows in from the screen's edge: the border comes back mirrored along the
+    // game's edge, and rows past the picture repeat its inner half.
+    const auto rowAt = [&](int d) {
+        const int fromGame = depth - 1 - d;
+        if (fromGame < border && fromGame < d) d = fromGame;
+        if (d >= height) d = half + (d - half) % (height - half);
+        return fromTop ? d : height - 1 - d;
+    };
+    platform::Bitmap strip(width, depth);
+    for (int d = 0; d < depth; ++d) {
+        const int row = fromTop ? d : depth - 1 - d;
+        std::copy_n(wallpaper.data() + std::size_t(rowAt(d)) * width * 4, std::size_t(width) * 4,
+                    strip.data() + std::size_t(row) * width * 4);
+    }
+    return band.side == Side::Left || band.side == Side::Right ? strip.rotatedCounterClockwise() : strip;
+}
+
+std::shared_ptr<platform::SliceImage> Preloader::bandImage(const platform::Bitmap& wallpaper,
+                                                           const WallpaperBand& band) {
+    platform::Bitmap picture = bandPicture(wallpaper, band);
+    const auto width = static_cast<float>(picture.width()), height = static_cast<float>(picture.height());
+    auto image = std::make_shared<platform::SliceImage>(platform::Texture::fromBitmap(std::move(picture)),
+                                                        std::nullopt, platform::Smoothing::Nearest);
+    image->setPosition(band.rect.x, band.rect.y);
+    image->setScaleX(band.rect.width / width);
+    image->setScaleY(band.rect.height / height);
+    // The side bars lie over the game's edges; touches there still belong to the game.
+    image->setTouchable(false);
+    return image;
 }
 
 void Preloader::start() {
@@ -287,25 +328,13 @@ void Preloader::removeLogoContainer() {
 void Preloader::setupWallpaper() {
     using Side = WallpaperBand::Side;
     // A screen of the design's own shape has no bars to fill, so the pictures are not even decoded.
-    const platform::Point& offset = ScreenUtil::offset();
-    if (offset.x <= 0 && offset.y <= 0) return;
-    platform::Bitmap top = loadImage("wallpaper_top_png");
-    platform::Bitmap bottom = loadImage("wallpaper_bottom_png");
-    const auto bands =
-        wallpaperBands(ScreenUtil::scale(), offset, _application.screenWidth(), _application.screenHeight(),
-                       top.width(), top.height(), bottom.width(), bottom.height());
+    const auto bands = wallpaperBands(_application.viewport());
+    if (bands.empty()) return;
+    const platform::Bitmap top = loadImage("wallpaper_top_png");
+    const platform::Bitmap bottom = loadImage("wallpaper_bottom_png");
     for (const WallpaperBand& band : bands) {
         const bool fromTop = band.side == Side::Top || band.side == Side::Left;
-        const bool turned = band.side == Side::Left || band.side == Side::Right;
-        const platform::Bitmap& source = fromTop ? top : bottom;
-        platform::Bitmap picture(band.width, band.height, 0xFF000000);
-        picture.draw(turned ? source.rotatedCounterClockwise() : source, band.drawX, band.drawY);
-        auto image =
-            std::make_shared<platform::SliceImage>(platform::Texture::fromBitmap(std::move(picture)));
-        image->setPosition(band.x, band.y);
-        image->setScale(band.scale);
-        // The side bands reach over the game's edges; touches there still belong to the game.
-        image->setTouchable(false);
+        auto image = bandImage(fromTop ? top : bottom, band);
         _application.overlay().addChild(image);
         _wallpapers.push_back(std::move(image));
     }

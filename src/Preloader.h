@@ -10,6 +10,8 @@
 #include "StartupNotices.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/geom/Point.h"
+#include "platform/geom/Rect.h"
+#include "platform/render/Viewport.h"
 #include "platform/time/TweenHandle.h"
 
 namespace platform {
@@ -30,14 +32,18 @@ class Preloader : public platform::DisplayObjectContainer {
         float scale;
         int x, y;
     };
-    // One wallpaper band: a band of width x height pixels, black, with its wallpaper (turned a quarter
-    // turn counter-clockwise for a side band) drawn at (drawX, drawY), shown at (x, y) scaled by `scale`.
+    // One wallpaper band filling a letterbox bar: `rect` is the bar in device pixels, its edges whole
+    // pixels that meet the game's picture exactly (a pixel belongs to the game when its centre lies in
+    // the game's rectangle). The band shows `depth` rows of its wallpaper counted from the screen's edge
+    // (turned a quarter turn counter-clockwise for a side band), stretched over the bar.
+    // The rows along a wallpaper's outer edge that hold its border; a band repeats them, mirrored, along
+    // the game's edge.
+    static constexpr int WALLPAPER_BORDER_ROWS = 16;
     struct WallpaperBand {
         enum class Side { Top, Bottom, Left, Right };
         Side side;
-        int width, height;
-        int drawX, drawY;
-        float x, y, scale;
+        platform::Rect rect;
+        int depth;
     };
 
     Preloader(platform::Application& application, std::filesystem::path assetRoot, const Settings& settings);
@@ -51,9 +57,17 @@ class Preloader : public platform::DisplayObjectContainer {
     // The launch image for the device: "Default_2x_png" and its siblings.
     static std::string getTolvaneLogo(int deviceHeight);
     static Fit fitToCover(int deviceWidth, int deviceHeight, int imageWidth, int imageHeight);
-    static std::vector<WallpaperBand> wallpaperBands(double scale, platform::Point offset, int deviceWidth,
-                                                     int deviceHeight, int topWidth, int topHeight,
-                                                     int bottomWidth, int bottomHeight);
+    // The bands around the game's picture as `viewport` places it: above and below it on a screen taller
+    // than the design, else left and right of it on a wider one (drawn half as large again, so that a
+    // wallpaper's width spans the screen's height).
+    static std::vector<WallpaperBand> wallpaperBands(const platform::Viewport& viewport);
+    // The band's picture: its wallpaper's rows from the screen's edge inwards, the wallpaper's inner half
+    // repeated where the bar is deeper than the wallpaper, framed along the game's edge by the wallpaper's
+    // own border (its outermost rows, mirrored).
+    static platform::Bitmap bandPicture(const platform::Bitmap& wallpaper, const WallpaperBand& band);
+    // The band shown: its picture stretched over the band's rectangle, taking no touches.
+    static std::shared_ptr<platform::SliceImage> bandImage(const platform::Bitmap& wallpaper,
+                                                           const WallpaperBand& band);
 
     // Shows the launch image and waits for the first frame to make `Main`.
     void start();

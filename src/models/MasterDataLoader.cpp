@@ -23,17 +23,4 @@ MasterDataReadResult MasterDataLoader::read(std::string_view text) {
     return result;
 }
 
-void MasterDataLoader::commit(data::MasterDataDocument& document, const MasterDataModels& models) {
-    models.setting.setData(document.setting);
-    models.monster.setDataList(std::move(document.monster));
-    models.monsterComment.setDataList(std::move(document.monsterComment));
-    models.player.setDataList(std::move(document.player));
-    models.playerMessage.setDataList(std::move(document.playerMessage));
-    models.field.setDataList(std::move(document.field));
-    models.area.setDataList(std::move(document.area));
-    models.areaMonster.setDataList(std::move(document.areaMonster));
-    models.story.setDataList(std::move(document.story));
-    models.tutorial.setDataList(std::move(document.tutorial));
-}
-
 }  // namespace models

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "models/MasterDataModels.h"
@@ -28,7 +29,19 @@ struct MasterDataReadResult {
 class MasterDataLoader {
   public:
     static MasterDataReadResult read(std::string_view text);
-    static void commit(data::MasterDataDocument& document, const MasterDataModels& models);
+    // Defined here, so that reading alone (the asset build's data check) links without the models.
+    static void commit(data::MasterDataDocument& document, const MasterDataModels& models) {
+        models.setting.setData(document.setting);
+        models.monster.setDataList(std::move(document.monster));
+        models.monsterComment.setDataList(std::move(document.monsterComment));
+        models.player.setDataList(std::move(document.player));
+        models.playerMessage.setDataList(std::move(document.playerMessage));
+        models.field.setDataList(std::move(document.field));
+        models.area.setDataList(std::move(document.area));
+        models.areaMonster.setDataList(std::move(document.areaMonster));
+        models.story.setDataList(std::move(document.story));
+        models.tutorial.setDataList(std::move(document.tutorial));
+    }
 };
 
 }  // namespace models

@@ -12,6 +12,12 @@
 #include "common/alert/model/AlertModel.h"
 #include "core/texture/BitmapFontFactory.h"
 #include "game/support/HeadlessGame.h"
+#include "platform/display/DeferredRelease.h"
+#include "platform/display/SliceImage.h"
+#include "platform/display/Stage.h"
+#include "platform/render/FrameComposer.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/Painter.h"
 
 namespace {
 
@@ -81,45 +87,94 @@ TEST(Preloader, FitsAPictureToCoverTheScreenWithItsOverhangSplitRoundingDown) {
 
 TEST(Preloader, FillsOnlyTheLetterboxBarsWithWallpaperBands) {
     struct Case {
-        int deviceWidth, deviceHeight, wallpaperHeight;
+        int deviceWidth, deviceHeight;
         std::vector<Band> bands;
     };
-    const float wide = 2048.0f / 960;
     const std::vector<Case> cases = {
-        {640, 960, 200, {}},
-        {320, 480, 200, {}},
-        {640,
-         1136,
-         200,
-         {{Band::Side::Top, 640, 88, 0, 0, 0, 0, 1}, {Band::Side::Bottom, 640, 88, 0, -112, 0, 1048, 1}}},
-        {640,
-         1136,
-         50,
-         {{Band::Side::Top, 640, 50, 0, 0, 0, 0, 1}, {Band::Side::Bottom, 640, 50, 0, 0, 0, 1086, 1}}},
+        {640, 960, {}},
+        {320, 480, {}},
+        {640, 1136, {{Band::Side::Top, {0, 0, 640, 88}, 88}, {Band::Side::Bottom, {0, 1048, 640, 88}, 88}}},
+        // A bar of 104.5 pixels: the pixel whose centre lies on the game's edge belongs to the game.
+        {750, 1334, {{Band::Side::Top, {0, 0, 750, 104}, 89}, {Band::Side::Bottom, {0, 1229, 750, 105}, 90}}},
+        // Side bars of 85.3 pixels, the wallpaper drawn at 1.5 x 2.13.
         {1536,
          2048,
-         200,
-         {{Band::Side::Left, 39, 640, 0, 0, 0, 0, 1.5f * wide},
-          {Band::Side::Right, 40, 640, -160, 0, 1536 - 40 * 1.5f * wide, 0, 1.5f * wide}}},
+         {{Band::Side::Left, {0, 0, 85, 2048}, 27}, {Band::Side::Right, {1451, 0, 85, 2048}, 27}}},
     };
     for (const Case& c : cases) {
-        ScreenUtil::init(c.deviceWidth, c.deviceHeight, 640, 960);
         const auto bands =
-            Preloader::wallpaperBands(ScreenUtil::scale(), ScreenUtil::offset(), c.deviceWidth,
-                                      c.deviceHeight, 640, c.wallpaperHeight, 640, c.wallpaperHeight);
+            Preloader::wallpaperBands(platform::Viewport::fit(c.deviceWidth, c.deviceHeight, 640, 960));
         ASSERT_EQ(bands.size(), c.bands.size()) << c.deviceWidth << "x" << c.deviceHeight;
         for (std::size_t i = 0; i < bands.size(); ++i) {
-            const Band &got = bands[i], &want = c.bands[i];
-            EXPECT_EQ(got.side, want.side);
-            EXPECT_EQ(std::tie(got.width, got.height, got.drawX, got.drawY),
-                      std::tie(want.width, want.height, want.drawX, want.drawY))
+            EXPECT_EQ(bands[i].side, c.bands[i].side);
+            EXPECT_EQ(bands[i].rect, c.bands[i].rect)
                 << c.deviceWidth << "x" << c.deviceHeight << " band " << i;
-            EXPECT_FLOAT_EQ(got.x, want.x);
-            EXPECT_FLOAT_EQ(got.y, want.y);
-            EXPECT_FLOAT_EQ(got.scale, want.scale);
+            EXPECT_EQ(bands[i].depth, c.bands[i].depth)
+                << c.deviceWidth << "x" << c.deviceHeight << " band " << i;
         }
     }
-    ScreenUtil::init(640, 960, 640, 960);
+}
+
+TEST(Preloader, ABandRepeatsItsWallpapersInnerHalfAndFramesTheGameWithTheMirroredBorder) {
+    // A wallpaper 3 wide and 40 high whose row r is coloured r.
+    platform::Bitmap wallpaper(3, 40);
+    for (int y = 0; y < 40; ++y) wallpaper.fillRect(0, y, 3, 1, 0xFF000000u | std::uint32_t(y));
+    const int border = Preloader::WALLPAPER_BORDER_ROWS;
+    // The wallpaper row shown `d` rows in from the screen's edge of a band 100 rows deep.
+    std::vector<int> expected(100);
+    for (int d = 0; d < 100; ++d) expected[d] = d < 40 ? d : 20 + (d - 20) % 20;
+    for (int d = 0; d < border; ++d) expected[99 - d] = d;
+    auto rowOf = [](std::uint32_t argb) { return int(argb & 0xFF); };
+    for (Band::Side side : {Band::Side::Top, Band::Side::Bottom, Band::Side::Left, Band::Side::Right}) {
+        const platform::Bitmap band = Preloader::bandPicture(wallpaper, {side, {}, 100});
+        const bool turned = side == Band::Side::Left || side == Band::Side::Right;
+        ASSERT_EQ(band.width(), turned ? 100 : 3);
+        ASSERT_EQ(band.height(), turned ? 3 : 100);
+        for (int d = 0; d < 100; ++d) {
+            // The screen's edge is the band's top, bottom, left or right edge.
+            const int at = side == Band::Side::Top || side == Band::Side::Left ? d : 99 - d;
+            const std::uint32_t pixel = turned ? band.pixel(at, 1) : band.pixel(1, at);
+            const int row =
+                side == Band::Side::Top || side == Band::Side::Left ? rowOf(pixel) : 39 - rowOf(pixel);
+            EXPECT_EQ(row, expected[d]) << "side " << int(side) << ", " << d << " rows in";
+        }
+    }
+}
+
+// Every pixel of the screen shows either the game or a band: no gap and no band over the game, on
+// screens of every shape, drawn by the renderer itself.
+TEST(Preloader, WallpaperBandsMeetTheGameWithoutAGapOnEveryScreen) {
+    constexpr std::uint32_t GAME = 0xFF20A040, WALL = 0xFF3050C0;
+    const platform::Bitmap wallpaper(640, 50, WALL);  // shallower than most bars
+    platform::HeadlessRenderer renderer;
+    platform::Painter painter{renderer};
+    auto game = std::make_shared<platform::Stage>();
+    game->setColor(GAME);
+    const std::vector<std::pair<int, int>> screens = {
+        {750, 1334}, {1125, 2436}, {1080, 2520}, {720, 1600},  {999, 1777},  {641, 960}, {640, 961},
+        {1024, 768}, {2048, 1536}, {1536, 2048}, {1366, 1024}, {2560, 1080}, {123, 4567}};
+    for (const auto& [width, height] : screens) {
+        const platform::Viewport viewport = platform::Viewport::fit(width, height, 640, 960);
+        auto overlay = std::make_shared<platform::Stage>(width, height);
+        for (const Band& band : Preloader::wallpaperBands(viewport))
+            overlay->addChild(Preloader::bandImage(wallpaper, band));
+        platform::FrameComposer::compose(painter, viewport, game.get(), overlay.get());
+        const platform::Bitmap& frame = renderer.frame();
+        const platform::Rect inGame = viewport.deviceRect(640, 960);
+        int gaps = 0, covered = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t pixel = frame.pixel(x, y);
+                const bool gamePixel = inGame.contains({x + 0.5f, y + 0.5f});
+                gaps += pixel != GAME && pixel != WALL;
+                covered += gamePixel ? pixel != GAME : pixel != WALL;
+            }
+        }
+        EXPECT_EQ(gaps, 0) << width << "x" << height << ": pixels of neither the game nor a band";
+        EXPECT_EQ(covered, 0) << width << "x" << height
+                              << ": pixels of the game under a band, or bands on it";
+        platform::DeferredRelease::drain();
+    }
 }
 
 // The start-up screen of a 640 x 1136 phone: bars of 88 pixels above and below the game.

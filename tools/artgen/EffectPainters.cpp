@@ -43,29 +43,63 @@ Image slashPainter(const RegionSpec& r, const ArtContext& ctx) {
     return img;
 }
 
-// Charge effect: rings closing in on the centre with rays; frame 2 is the next step inwards.
+// Charge effect, painted at half size: a golden orb in a halo, a ring of light with eight runes and
+// streaks of power rushing in. The game flickers between the frames: frame 2 has the ring drawn in,
+// its runes turned half a step, the streaks between the first ones and a brighter core.
 Image chargePainter(const RegionSpec& r, const ArtContext& ctx) {
     const int frame = r.params.getInt("frame", 1);
-    Image img(r.width, r.height);
-    const float cx = r.width / 2.0f, cy = r.height / 2.0f, R = std::min(cx, cy) - 2;
-    const Ramp& glow = ctx.ramp("yellow");
-    for (int ring = 0; ring < 3; ++ring) {
-        const float rad = R * (frame == 1 ? 0.95f - ring * 0.3f : 0.8f - ring * 0.3f);
-        if (rad <= 4) continue;
-        for (int i = 0; i < 720; ++i) {
-            const float a = i * kPi / 360;
-            const float x = cx + std::cos(a) * rad, y = cy + std::sin(a) * rad;
-            draw::ellipse(img, x, y, 2.5f, 2.5f, glow[3].withAlpha(static_cast<uint8_t>(200 - ring * 40)));
+    Image img(r.width / 2, r.height / 2);
+    const float cx = img.width() / 2.0f, cy = img.height() / 2.0f, R = std::min(cx, cy) - 1;
+    const Ramp &gold = ctx.ramp("yellow"), &fire = ctx.ramp("orange");
+    const Rgba white = ctx.color("white");
+    const float turn = frame == 2 ? kPi / 8 : 0;
+    // The halo: dithered rings fading outwards.
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy) / R;
+            if (d < 0.62f && draw::ditherOn(x, y, 1 - d * 1.2f)) img.set(x, y, fire[3].withAlpha(150));
         }
+    // The ring: a band lit on its outer rim, with a thin inner line.
+    const float ring = R * (frame == 2 ? 0.72f : 0.84f);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const float d = std::hypot(x + 0.5f - cx, y + 0.5f - cy);
+            if (std::abs(d - ring) < 2.2f)
+                img.set(x, y, d > ring + 0.8f ? gold[4] : d < ring - 0.8f ? fire[2] : gold[3]);
+            else if (std::abs(d - (ring - 7)) < 0.6f)
+                img.set(x, y, gold[3].withAlpha(200));
+        }
+    // Runes on the ring: small diamonds with a bright centre.
+    for (int i = 0; i < 8; ++i) {
+        const float a = turn + i * kPi / 4;
+        const float x = cx + std::cos(a) * ring, y = cy + std::sin(a) * ring;
+        draw::polygon(img, {{x, y - 4}, {x + 4, y}, {x, y + 4}, {x - 4, y}}, fire[1]);
+        draw::polygon(img, {{x, y - 3}, {x + 3, y}, {x, y + 3}, {x - 3, y}}, gold[3]);
+        img.set(static_cast<int>(x), static_cast<int>(y), white);
     }
-    for (int i = 0; i < 12; ++i) {
-        const float a = (i + (frame == 2 ? 0.5f : 0)) * kPi / 6;
-        const float r0 = R * 0.35f, r1 = R * (i % 2 ? 0.8f : 1.0f);
+    // Streaks rushing in from outside the ring, tapering towards the orb.
+    for (int i = 0; i < 6; ++i) {
+        const float a = turn + kPi / 8 + i * kPi / 3 + (frame == 2 ? kPi / 6 : 0);
+        const float r0 = R * (0.98f - 0.06f * (i % 2)), r1 = R * 0.42f;
         draw::line(img, cx + std::cos(a) * r0, cy + std::sin(a) * r0, cx + std::cos(a) * r1,
-                   cy + std::sin(a) * r1, 3, ctx.color("white").withAlpha(170));
+                   cy + std::sin(a) * r1, 2, gold[4].withAlpha(210));
+        draw::line(img, cx + std::cos(a) * r0, cy + std::sin(a) * r0, cx + std::cos(a) * (r0 - 6),
+                   cy + std::sin(a) * (r0 - 6), 1, white);
     }
-    draw::ellipse(img, cx, cy, R * 0.2f, R * 0.2f, glow[4].withAlpha(220));
-    return img;
+    // The orb: shaded gold with a white heart and a glint.
+    const float orb = R * (frame == 2 ? 0.3f : 0.26f);
+    draw::ellipse(img, cx, cy, orb + 1.5f, orb + 1.5f, fire[2]);
+    draw::shadedEllipse(img, cx, cy, orb, orb, gold, 4);
+    draw::ellipse(img, cx, cy, orb * 0.45f, orb * 0.45f, white);
+    widgets::sparkle(img, static_cast<int>(cx - orb * 0.6f), static_cast<int>(cy - orb * 0.6f), 2, white);
+    for (int i = 0; i < 4; ++i) {
+        const float a = turn * 2 + i * kPi / 2 + kPi / 4;
+        widgets::sparkle(img, static_cast<int>(cx + std::cos(a) * R * 0.58f),
+                         static_cast<int>(cy + std::sin(a) * R * 0.58f), frame == 2 ? 3 : 2, white);
+    }
+    Image out(r.width, r.height);
+    out.draw(img.scaled(2), 0, 0);
+    return out;
 }
 
 // The max-power beam, lying along x (the game turns it upright): white core, golden glow, a wavy

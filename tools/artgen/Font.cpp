@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace artgen {
@@ -31,21 +32,22 @@ Font::~Font() {
     if (library_) FT_Done_FreeType(library_);
 }
 
-int Font::measure(const std::string& utf8, int size) const {
+int Font::measure(const std::string& utf8, int size, int tracking) const {
     FT_Set_Pixel_Sizes(face_, 0, size);
-    int width = 0;
+    int width = 0, letters = 0;
     for (char32_t cp : decodeUtf8(utf8)) {
         if (FT_Load_Char(face_, cp, FT_LOAD_DEFAULT | FT_LOAD_TARGET_MONO) != 0) continue;
         width += static_cast<int>(face_->glyph->advance.x >> 6);
+        ++letters;
     }
-    return width;
+    return width + tracking * std::max(0, letters - 1);
 }
 
-Image Font::render(const std::string& utf8, int size) const {
+Image Font::render(const std::string& utf8, int size, int tracking) const {
     FT_Set_Pixel_Sizes(face_, 0, size);
     const int ascender = static_cast<int>(face_->size->metrics.ascender >> 6);
     const int descender = static_cast<int>(-face_->size->metrics.descender >> 6);
-    Image out(measure(utf8, size), ascender + descender);
+    Image out(measure(utf8, size, tracking), ascender + descender);
     const int baseline = ascender;
     int penX = 0;
     const Rgba white{255, 255, 255, 255};
@@ -60,7 +62,7 @@ Image Font::render(const std::string& utf8, int size) const {
                     out.set(penX + g->bitmap_left + static_cast<int>(col),
                             baseline - g->bitmap_top + static_cast<int>(row), white);
             }
-        penX += static_cast<int>(g->advance.x >> 6);
+        penX += static_cast<int>(g->advance.x >> 6) + tracking;
     }
     return out;
 }

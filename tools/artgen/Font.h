@@ -18,9 +18,10 @@ class Font {
     Font& operator=(const Font&) = delete;
 
     // White glyph pixels on transparency, one line, pixel height `size` (a multiple of 16 keeps the
-    // dot-font's grid exact). The picture is as wide as the advances and as high as the face's line.
-    Image render(const std::string& utf8, int size) const;
-    int measure(const std::string& utf8, int size) const;
+    // dot-font's grid exact), `tracking` more pixels between letters. The picture is as wide as the
+    // advances and as high as the face's line.
+    Image render(const std::string& utf8, int size, int tracking = 0) const;
+    int measure(const std::string& utf8, int size, int tracking = 0) const;
 
   private:
     FT_Library library_ = nullptr;

@@ -1,5 +1,7 @@
 #include "Lettering.h"
 
+#include <algorithm>
+
 namespace artgen {
 
 Image dilate(const Image& src, int width, Rgba c) {
@@ -27,7 +29,11 @@ Image dilate(const Image& src, int width, Rgba c) {
 
 Image letter(const Font& font, const std::string& text, int size, const TextStyle& style) {
     if (text.empty()) return {};
-    Image glyphs = font.render(text, size);
+    // An outline wider than the letters' strokes would fill the narrow gaps between letters and run
+    // them together; such letters are set apart by the difference.
+    const int ow = style.outline.a != 0 ? style.outlineWidth : 0;
+    const int stroke = std::max(1, size / 16) + (style.bold ? 1 : 0);
+    Image glyphs = font.render(text, size, ow > stroke ? ow - stroke + 1 : 0);
     if (style.bold) {
         Image wide(glyphs.width() + 1, glyphs.height());
         wide.draw(glyphs, 0, 0);
@@ -40,7 +46,6 @@ Image letter(const Font& font, const std::string& text, int size, const TextStyl
         for (int x = 0; x < glyphs.width(); ++x)
             if (!glyphs.at(x, y).transparent())
                 glyphs.set(x, y, style.fillBottom.a != 0 && y >= split ? style.fillBottom : style.fill);
-    const int ow = style.outline.a != 0 ? style.outlineWidth : 0;
     const int sh = style.shadow.a != 0 ? style.shadowOffset : 0;
     Image out(glyphs.width() + 2 * ow, glyphs.height() + 2 * ow + sh);
     Image body = ow > 0 ? dilate(glyphs, ow, style.outline) : glyphs;

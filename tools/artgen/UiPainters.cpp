@@ -175,8 +175,9 @@ Image switchPainter(const RegionSpec& r, const ArtContext& ctx) {
 Image dotPainter(const RegionSpec& r, const ArtContext& ctx) {
     Image img(r.width, r.height);
     const float c = r.width / 2.0f;
-    draw::ellipse(img, c, c, c, c, ctx.color("ink").withAlpha(160));
-    draw::ellipse(img, c, c, c - 1.5f, c - 1.5f, ctx.color(r.params.get("color", "white")));
+    // A solid dark rim keeps the dot seen on the brightest sky as on the darkest ground.
+    draw::ellipse(img, c, c, c, c, ctx.color("ink"));
+    draw::ellipse(img, c, c, c - 2, c - 2, ctx.color(r.params.get("color", "white")));
     return img;
 }
 

@@ -6,31 +6,31 @@ namespace common::util {
 
 void TypedText::reset(const std::string& text) {
     _text = text;
-    _unitEnds.clear();
-    std::size_t at = 0;
+    _steps.clear();
+    std::size_t at = 0, characters = 0;
     while (at < _text.size()) {
         const auto lead = static_cast<unsigned char>(_text[at]);
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
         at = std::min(_text.size(), at + length);
-        _unitEnds.push_back(at);
-        if (length == 4) _unitEnds.push_back(at);
+        ++characters;
+        _steps.push_back({at, characters});
+        if (length == 4) _steps.push_back({at, characters});
     }
-    show(0);
+    _units = 0;
 }
 
 bool TypedText::advance() {
     if (done()) return false;
-    show(_units + 1);
+    ++_units;
     return true;
 }
 
 void TypedText::finish() {
-    show(_unitEnds.size());
+    _units = _steps.size();
 }
 
-void TypedText::show(std::size_t units) {
-    _units = units;
-    _shown.assign(_text, 0, units == 0 ? 0 : _unitEnds[units - 1]);
+std::string_view TypedText::shown() const {
+    return std::string_view(_text).substr(0, _units == 0 ? 0 : _steps[_units - 1].bytes);
 }
 
 }  // namespace common::util

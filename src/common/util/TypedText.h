@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace common::util {
@@ -17,17 +18,21 @@ class TypedText {
     // Shows the whole text.
     void finish();
 
-    bool done() const { return _units >= _unitEnds.size(); }
+    bool done() const { return _units >= _steps.size(); }
     std::size_t units() const { return _units; }
-    const std::string& shown() const { return _shown; }
+    // The characters (code points) shown, and their text.
+    std::size_t characters() const { return _units == 0 ? 0 : _steps[_units - 1].characters; }
+    std::string_view shown() const;
 
   private:
-    void show(std::size_t units);
+    // What is shown after one more UTF-16 unit.
+    struct Step {
+        std::size_t bytes;
+        std::size_t characters;
+    };
 
     std::string _text;
-    std::string _shown;
-    // Byte length of the text after each UTF-16 unit.
-    std::vector<std::size_t> _unitEnds;
+    std::vector<Step> _steps;
     std::size_t _units = 0;
 };
 

@@ -81,8 +81,9 @@ void SdlRenderer::setClip(const std::optional<Rect>& rect) {
         return;
     }
     // The pixels whose centres lie inside, as the headless renderer counts them.
-    int x0 = int(std::lround(rect->left())), y0 = int(std::lround(rect->top()));
-    int x1 = int(std::lround(rect->right())), y1 = int(std::lround(rect->bottom()));
+    const auto edge = [](float v) { return int(std::ceil(v - 0.5f)); };
+    int x0 = edge(rect->left()), y0 = edge(rect->top());
+    int x1 = edge(rect->right()), y1 = edge(rect->bottom());
     SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
     if (clip.w == 0 || clip.h == 0) clip = {-1, -1, 1, 1};  // an empty clip must still hide everything
     SDL_RenderSetClipRect(_renderer, &clip);

@@ -47,6 +47,16 @@ void TextField::setText(std::string text) {
     invalidate();
 }
 
+std::string TextField::revealedText() const {
+    std::size_t end = 0, characters = 0;
+    // A character begins at every byte that is not a continuation byte (10xxxxxx).
+    for (; end < _text.size(); ++end) {
+        const bool begins = (static_cast<unsigned char>(_text[end]) & 0xC0) != 0x80;
+        if (begins && characters++ == _revealed) break;
+    }
+    return _text.substr(0, end);
+}
+
 void TextField::setFontId(std::string fontId) {
     _fontId = std::move(fontId);
     invalidate();
@@ -95,13 +105,16 @@ float TextField::linesHeight() const {
 void TextField::render(Painter& painter) const {
     layout();
     if (!_font) return;
-    for (const PlacedGlyph& g : _glyphs)
+    for (const PlacedGlyph& g : _glyphs) {
+        if (g.character >= _revealed) break;  // the glyphs are in the text's order
         painter.drawTexture(*_font->texture(), g.source, g.dest, _smoothing, _color);
+    }
 }
 
 void TextField::layout() const {
     if (!_dirty && _fontRegistryVersion == BitmapFont::registryVersion()) return;
     _dirty = false;
+    ++_layoutCount;
     _fontRegistryVersion = BitmapFont::registryVersion();
     _font = BitmapFont::find(_fontId);
     _glyphs.clear();
@@ -187,7 +200,7 @@ void TextField::layout() const {
             if (g.source.isEmpty()) continue;
             Rect dest{(left + ch.x + g.xOffset) * scale, (top + float(row) * lineHeight + g.yOffset) * scale,
                       g.source.width * scale, g.source.height * scale};
-            _glyphs.push_back({g.source, dest});
+            _glyphs.push_back({g.source, dest, ch.source});
             _textBounds = any ? _textBounds.united(dest) : dest;
             any = true;
         }

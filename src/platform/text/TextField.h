@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -15,14 +16,25 @@ namespace platform {
 // nothing, and lines wrap at the box width (at a space when the line has one, else at any character,
 // keeping closing punctuation off the start of a line). Lines that do not fit the box height are left
 // out, except the first. Untouchable by default.
+//
+// A text being typed out is set whole and revealed a character at a time: the layout is that of the
+// whole text (so a word never jumps to the next line as it grows) and revealing lays out nothing again.
 class TextField : public DisplayObject {
   public:
+    static constexpr std::size_t ALL_CHARACTERS = std::size_t(-1);
+
     // A font size of 0 draws the font at its own size.
     TextField(float width, float height, std::string text = {}, std::string fontId = {}, float fontSize = 0,
               std::uint32_t rgb = 0xFFFFFF);
 
     const std::string& text() const { return _text; }
     void setText(std::string text);
+    // Draws only the text's first `count` characters (code points); ALL_CHARACTERS, the default, draws
+    // them all. Setting the text keeps the count.
+    void setRevealedCharacters(std::size_t count) { _revealed = count; }
+    std::size_t revealedCharacters() const { return _revealed; }
+    // The part of the text drawn: its first revealed characters.
+    std::string revealedText() const;
     const std::string& fontId() const { return _fontId; }
     void setFontId(std::string fontId);
     float fontSize() const { return _fontSize; }
@@ -47,6 +59,8 @@ class TextField : public DisplayObject {
     int numLines() const;
     // The height of the laid-out lines, line spacing included: the box height that fits them all.
     float linesHeight() const;
+    // How often the text has been laid out, to show what a change of it costs.
+    std::uint64_t layoutCount() const { return _layoutCount; }
 
     void render(Painter& painter) const override;
 
@@ -57,6 +71,7 @@ class TextField : public DisplayObject {
     struct PlacedGlyph {
         Rect source;
         Rect dest;
+        std::size_t character;  // index of its code point in the text
     };
 
     void invalidate() { _dirty = true; }
@@ -71,6 +86,7 @@ class TextField : public DisplayObject {
     VAlign _vAlign = VAlign::Top;
     bool _wordWrap = true;
     Smoothing _smoothing = Smoothing::Linear;
+    std::size_t _revealed = ALL_CHARACTERS;
 
     mutable bool _dirty = true;
     mutable std::uint64_t _fontRegistryVersion = 0;
@@ -79,6 +95,7 @@ class TextField : public DisplayObject {
     mutable Rect _textBounds;
     mutable int _numLines = 0;
     mutable float _linesHeight = 0;
+    mutable std::uint64_t _layoutCount = 0;
 };
 
 using TextFieldPtr = std::shared_ptr<TextField>;

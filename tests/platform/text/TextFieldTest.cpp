@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "platform/render/Painter.h"
 #include "platform/support/TestFonts.h"
 #include "platform/text/TextField.h"
 #include "platform/text/Utf8.h"
@@ -67,6 +70,48 @@ TEST_F(TextFieldTest, ScalesToTheFontSizeAndFollowsTheRegistry) {
     BitmapFont::unregisterFont("later");
     EXPECT_EQ(field.numLines(), 0);
     EXPECT_FALSE(field.touchable());
+}
+
+namespace {
+// Keeps the top-left corner of every quad drawn.
+struct CornerRecorder : RenderBackend {
+    void beginFrame(int, int, std::uint32_t) override {}
+    void setClip(const std::optional<Rect>&) override {}
+    void drawQuad(const Texture*, Smoothing, const DeviceQuad& quad) override {
+        corners.push_back(quad.corners[0]);
+    }
+    void endFrame() override {}
+    std::vector<Point> corners;
+};
+}  // namespace
+
+TEST_F(TextFieldTest, RevealsCharactersWhereTheWholeTextPutsThemAndLaysOutOnce) {
+    // "ab cdef" wraps at the space in a box 45 wide: "cdef" starts the second line.
+    TextField field(45, 60, "ab cdef", "block");
+    CornerRecorder frames;
+    Painter painter(frames);
+    const auto draw = [&] {
+        frames.corners.clear();
+        painter.drawTree(field, Matrix{});
+    };
+    draw();
+    const std::vector<Point> whole = frames.corners;
+    ASSERT_EQ(whole.size(), 6u);
+    for (std::size_t shown = 0; shown <= 7; ++shown) {
+        field.setRevealedCharacters(shown);
+        draw();
+        // The dropped space at the break draws nothing.
+        const std::size_t drawn = shown <= 2 ? shown : shown - 1;
+        EXPECT_EQ(frames.corners, std::vector<Point>(whole.begin(), whole.begin() + long(drawn))) << shown;
+        EXPECT_EQ(field.revealedText(), std::string("ab cdef").substr(0, shown));
+    }
+    EXPECT_EQ(field.layoutCount(), 1u) << "revealing lays out nothing again";
+    field.setText("あいう");
+    field.setRevealedCharacters(2);
+    EXPECT_EQ(field.revealedText(), "あい") << "characters, not bytes";
+    draw();
+    EXPECT_EQ(frames.corners.size(), 2u);
+    EXPECT_EQ(field.layoutCount(), 2u);
 }
 
 TEST(Utf8Test, DecodesAndReplacesMalformedBytes) {

@@ -73,13 +73,13 @@ void TutorialMediator::onTick() {
         stopTyping();
         return;
     }
-    view().updateMessage(_typed.shown());
+    view().revealMessage(_typed.characters());
 }
 
 void TutorialMediator::onTouchEnded() {
     if (_tickListener) {  // still typing: a tap only completes the text
         _typed.finish();
-        view().updateMessage(_typed.shown());
+        view().revealMessage(_typed.characters());
         stopTyping();
         return;
     }

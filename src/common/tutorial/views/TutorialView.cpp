@@ -59,11 +59,12 @@ TutorialView::TutorialView(const ::models::data::TutorialData& line) : _data(lin
 void TutorialView::update(const ::models::data::TutorialData& line) {
     _data = line;
     showFigure(line.face);
-    updateMessage("");
+    _message->setText(line.message);
+    _message->setRevealedCharacters(0);
 }
 
-void TutorialView::updateMessage(const std::string& text) {
-    _message->setText(text);
+void TutorialView::revealMessage(std::size_t characters) {
+    _message->setRevealedCharacters(characters);
 }
 
 void TutorialView::showFigure(const std::string& face) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -20,9 +21,10 @@ class TutorialView final : public core::BaseView {
   public:
     explicit TutorialView(const ::models::data::TutorialData& line);
 
-    // Makes the line current, shows its speaker and empties the message.
+    // Makes the line current, shows its speaker and lays out its message with nothing of it revealed.
     void update(const ::models::data::TutorialData& line);
-    void updateMessage(const std::string& text);
+    // Draws the message's first `characters` characters.
+    void revealMessage(std::size_t characters);
     const ::models::data::TutorialData& data() const { return _data; }
 
   protected:

@@ -41,7 +41,7 @@ void EvolutionTalkMediator::beginLine() {
     if (!line) return;
     view().updateChara(line->face, inject<platform::Juggler>());
     _typed.reset(line->message);
-    view().updateMessage(_typed.shown());
+    view().showMessage(line->message);
     startTyping();
 }
 
@@ -49,7 +49,7 @@ void EvolutionTalkMediator::startTyping() {
     if (_tickListener) return;
     _tickListener = context().bus().addListener(::events::GameLoopEvent::UPDATE, [this](const auto&) {
         if (_typed.advance()) {
-            view().updateMessage(_typed.shown());
+            view().revealMessage(_typed.characters());
         } else {
             stopTyping();
         }
@@ -65,7 +65,7 @@ void EvolutionTalkMediator::stopTyping() {
 void EvolutionTalkMediator::onTouchBegan() {
     if (_tickListener) {  // still typing: the touch only completes the text
         _typed.finish();
-        view().updateMessage(_typed.shown());
+        view().revealMessage(_typed.characters());
         stopTyping();
         return;
     }

@@ -94,8 +94,13 @@ void EvolutionTalkView::move(std::size_t slot, const platform::SliceImagePtr& fi
             .build());
 }
 
-void EvolutionTalkView::updateMessage(const std::string& text) {
+void EvolutionTalkView::showMessage(const std::string& text) {
     _message->setText(text);
+    _message->setRevealedCharacters(0);
+}
+
+void EvolutionTalkView::revealMessage(std::size_t characters) {
+    _message->setRevealedCharacters(characters);
 }
 
 void EvolutionTalkView::onDispose() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -28,7 +29,9 @@ class EvolutionTalkView final : public core::BaseView {
     // Brings the speaker of the face forward: "mint…" the fairy, "cage…" the cage, anything else the
     // heroine; the figures move on the juggler's frames.
     void updateChara(const std::string& face, platform::Juggler& juggler);
-    void updateMessage(const std::string& text);
+    // Lays out the speaker's line with nothing of it revealed; then draws its first `characters`.
+    void showMessage(const std::string& text);
+    void revealMessage(std::size_t characters);
 
     const platform::SliceImagePtr& heroine() const { return _heroine; }
     const platform::SliceImagePtr& fairy() const { return _fairy; }

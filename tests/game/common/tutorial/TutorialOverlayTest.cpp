@@ -118,12 +118,13 @@ struct OverlayFixture : ::testing::Test {
             if (auto* view = dynamic_cast<TutorialView*>(child.get())) shown.push_back(view);
         return shown;
     }
-    std::string shownText() {
+    platform::TextField* message() {
         for (std::size_t i = 0; i < overlay->numChildren(); ++i) {
-            if (auto* text = dynamic_cast<platform::TextField*>(overlay->getChildAt(i))) return text->text();
+            if (auto* text = dynamic_cast<platform::TextField*>(overlay->getChildAt(i))) return text;
         }
-        return "?";
+        return nullptr;
     }
+    std::string shownText() { return message() ? message()->revealedText() : "?"; }
     void tap() {
         platform::TouchProcessor touches(*game.stage);
         touches.process(platform::TouchPhase::Began, {300, 300});
@@ -153,6 +154,24 @@ TEST_F(OverlayFixture, TypesOneUnitPerTickATapCompletesAndTheNextTapAdvances) {
     EXPECT_EQ(heard, (std::vector<std::string>{"complete t_001"}));
     EXPECT_TRUE(game.get<TutorialModel>().checkComplete("t_done"));
     EXPECT_FALSE(overlay->isOnStage());
+}
+
+TEST_F(OverlayFixture, ATypingLineIsLaidOutOnceAndEachTickOnlyRevealsACharacter) {
+    game.dispatch(TutorialEvent(TutorialEvent::START, "t_001"));
+    auto* field = message();
+    ASSERT_NE(field, nullptr);
+    std::vector<std::uint64_t> layouts;
+    for (int tick = 0; tick < 4; ++tick) {
+        game.tick(1);
+        field->numLines();  // what a frame's drawing asks of the field
+        layouts.push_back(field->layoutCount());
+    }
+    EXPECT_EQ(shownText(), "あいう");
+    EXPECT_EQ(layouts, (std::vector<std::uint64_t>{1, 1, 1, 1}));
+    tap();  // to the next line, which is laid out once more
+    game.tick(1);
+    field->numLines();
+    EXPECT_EQ(field->layoutCount(), 2u);
 }
 
 TEST_F(OverlayFixture, AFaceTheAtlasLacksIsLoggedOnceAndTheScriptGoesOn) {

@@ -9,12 +9,22 @@ namespace {
 
 using common::util::TypedText;
 
+// The characters of well-formed UTF-8: every byte but a continuation byte begins one.
+std::size_t charactersOf(std::string_view text) {
+    std::size_t count = 0;
+    for (const char byte : text) count += (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    return count;
+}
+
 // What the text shows after each step, until it is done.
 std::vector<std::string> steps(const std::string& text) {
     TypedText typed;
     typed.reset(text);
-    std::vector<std::string> shown{typed.shown()};
-    while (typed.advance()) shown.push_back(typed.shown());
+    std::vector<std::string> shown;
+    do {
+        shown.emplace_back(typed.shown());
+        EXPECT_EQ(typed.characters(), charactersOf(typed.shown())) << shown.back();
+    } while (typed.advance());
     return shown;
 }
 
@@ -46,6 +56,7 @@ TEST(TypedText, FinishShowsTheWholeTextAndResetStartsAgain) {
     EXPECT_TRUE(typed.done());
     EXPECT_EQ(typed.shown(), "ケージ");
     EXPECT_EQ(typed.units(), 3u);
+    EXPECT_EQ(typed.characters(), 3u);
     EXPECT_FALSE(typed.advance());
     typed.reset("x");
     EXPECT_EQ(typed.shown(), "");

@@ -159,12 +159,12 @@ TEST(EvolutionScene, Cage01ShakesTalksSparklesIntoCage02TalksAgainAndGoesHome) {
     // The heroine speaks first; the line types a character per tick, its line break counting as one.
     const std::string first = "あれ？　ケージが\nガタガタふるえてる……！";
     game.frames(9);
-    EXPECT_EQ(talk->message()->text(), "あれ？　ケージが\n");
+    EXPECT_EQ(talk->message()->revealedText(), "あれ？　ケージが\n");
     EXPECT_EQ(talk->heroine()->tint(), 0xFFFFFFu);
     EXPECT_EQ(talk->fairy()->tint(), 0x999999u);
     game.tapTalk();
     game.frames(1);
-    EXPECT_EQ(talk->message()->text(), first);
+    EXPECT_EQ(talk->message()->revealedText(), first);
     game.frames(20);
     EXPECT_FLOAT_EQ(talk->heroine()->x(), 480);
     EXPECT_FLOAT_EQ(talk->heroine()->scaleX(), EvolutionTalkView::SCALE_SPEAKER);
@@ -172,7 +172,7 @@ TEST(EvolutionScene, Cage01ShakesTalksSparklesIntoCage02TalksAgainAndGoesHome) {
     game.tapTalk();
     game.frames(20);
     // The fairy takes the heroine's place.
-    EXPECT_EQ(talk->message()->text().rfind("ちょっと", 0), 0u);
+    EXPECT_EQ(talk->message()->revealedText().rfind("ちょっと", 0), 0u);
     EXPECT_FLOAT_EQ(talk->fairy()->x(), 480);
     EXPECT_FLOAT_EQ(talk->heroine()->x(), 1040);
 
