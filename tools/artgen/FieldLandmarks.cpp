@@ -280,9 +280,12 @@ void lakeGround(const Scene& s) {
 void lakeNear(const Scene& s) {
     // The fireflies that give the lake its name.
     Rng rng(s.seed + 23);
-    for (int i = 0; i < 26; ++i)
-        glow(s.img, rng.unit() * W(s), s.horizon - 20 + rng.unit() * (H(s) - s.horizon), 1.2f,
-             shade(s, "yellow", 4));
+    for (int i = 0; i < 40; ++i) {
+        const float x = rng.unit() * W(s), y = s.horizon - 30 + rng.unit() * (H(s) - s.horizon);
+        draw::ellipse(s.img, x, y, 3.5f, 3.5f, shade(s, "yellow", 3).withAlpha(90));
+        draw::ellipse(s.img, x, y, 1.5f, 1.5f, shade(s, "yellow", 4));
+        s.img.set(static_cast<int>(x), static_cast<int>(y), kWhite);
+    }
     tree(s, "round", W(s) - 6, at(s, 0.3f), H(s) / 6, 2);
 }
 
@@ -596,7 +599,7 @@ void mesa(const Scene& s, float x, float width, float height) {
     for (int y = 0; y < l.height(); ++y)
         for (int px = 0; px < l.width(); ++px) {
             if (l.at(px, y).transparent()) continue;
-            const int layer = static_cast<int>((y - top) * 5 / height);
+            const int layer = static_cast<int>((y - top + 2 * std::sin(px * 0.2f)) * 5 / height);
             l.set(px, y, stratum(s, layer, px > x + width * 0.2f ? 1 : 2));
         }
     l.fillRect(
@@ -641,8 +644,13 @@ void canyonWall(const Scene& s, bool left) {
     draw::polygon(l, wall, kWhite);
     for (int y = 0; y < l.height(); ++y)
         for (int x = 0; x < l.width(); ++x)
-            if (!l.at(x, y).transparent())
-                l.set(x, y, stratum(s, static_cast<int>((y - top) / 9), std::abs(x - edge) < 6 ? 3 : 1));
+            if (!l.at(x, y).transparent()) {
+                // Strata that sag and swell across the rock, lit along its face and rounding away.
+                const float fromFace = std::abs(x - edge);
+                const int layer = static_cast<int>((y - top + 4 * std::sin(x * 0.13f + y * 0.02f)) / 12);
+                const int lit = fromFace < 4 ? 3 : fromFace < 14 || draw::ditherOn(x, y, 0.5f) ? 2 : 1;
+                l.set(x, y, stratum(s, layer, lit));
+            }
     draw::outline(l, kInk);
     s.img.draw(l, 0, 0);
 }
@@ -726,8 +734,8 @@ void skyHorizon(const Scene& s) {
                             static_cast<int>(cy + std::sin(a) * (r - k) * 0.8f),
                             shade(s, bands[b], 3).withAlpha(60));
         }
-    floatingIsland(s, W(s) * 0.2f, s.horizon - H(s) * 0.2f, 46);
-    floatingIsland(s, W(s) * 0.8f, s.horizon - H(s) * 0.12f, 34);
+    floatingIsland(s, W(s) * 0.22f, s.horizon - H(s) * 0.17f, 68);
+    floatingIsland(s, W(s) * 0.8f, s.horizon - H(s) * 0.1f, 48);
     for (float x = -10; x < W(s) + 10; x += 22)
         cloudPuff(s.img, x, s.horizon + 2.0f, 26, s.palette.ramp("ice"));
 }
@@ -1111,6 +1119,7 @@ const Composition& compositionOf(const Theme& t) {
         {"meadow", {meadowHorizon, meadowGround, meadowNear, true}},
         {"forest", {forestHorizon, forestGround, forestNear, false}},
         {"lake", {nullptr, lakeGround, lakeNear, true}},
+        {"firefly", {nullptr, lakeGround, lakeNear, true}},
         {"cave", {caveHorizon, caveGround, caveNear, false}},
         {"desert", {desertHorizon, desertGround, desertNear, false}},
         {"volcano", {volcanoHorizon, volcanoGround, volcanoNear, false}},

@@ -26,8 +26,10 @@ float ridge(float x, int period, float base, float amplitude, uint32_t seed, int
 
 void sky(Image& img, int top, int bottom, const Theme& t, uint32_t seed) {
     draw::seamGradient(img, {0, top, img.width(), bottom - top}, t.skyTop, t.skyBottom);
+    if (t.name == "storm") return;  // its own clouds hide sun and stars
     Rng rng(seed);
-    if (t.extra == "stars" || t.name == "night" || t.name == "dark" || t.name == "cave") {
+    if (t.extra == "stars" || t.name == "night" || t.name == "dark" || t.name == "cave" ||
+        t.name == "firefly") {
         for (int i = 0; i < img.width() * (bottom - top) / 300; ++i) {
             const int x = rng.below(img.width()), y = top + rng.below(std::max(1, (bottom - top) * 3 / 4));
             img.set(x, y, i % 5 == 0 ? Rgba{255, 255, 255, 255} : t.skyBottom);

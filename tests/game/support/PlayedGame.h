@@ -19,14 +19,16 @@
 namespace testing_support {
 
 // The real game as the executable runs it, headless, over the built assets and the shipped master
-// data, with a fresh data folder of its own and a fixed seed. The test steps frames (1/60 s each) and
+// data, with a fresh data folder of its own (or the one given, to play on from what it holds) and a
+// fixed seed. The test steps frames (1/60 s each) and
 // taps the screen in design coordinates; `playToFirstScene` goes through the start-up screen and the
 // title as a player does. Events of chosen types are noted in order.
 class PlayedGame {
   public:
-    explicit PlayedGame(std::vector<std::string> arguments = {}) {
+    explicit PlayedGame(std::vector<std::string> arguments = {}, const std::filesystem::path& dataFolder = {})
+        : _dataPath(dataFolder.empty() ? dataDir.path() : dataFolder) {
         arguments.insert(arguments.begin(), {"--headless", "--assets", testAssetDir(), "--data-dir",
-                                             dataDir.path().string(), "--seed", "7"});
+                                             _dataPath.string(), "--seed", "7"});
         auto parsed = platform::Options::parse(arguments);
         if (auto* error = std::get_if<std::string>(&parsed)) ADD_FAILURE() << *error;
         application = std::make_unique<platform::Application>(std::get<platform::Options>(parsed));
@@ -57,6 +59,7 @@ class PlayedGame {
         application->injectTouch(platform::TouchPhase::Ended, point);
     }
 
+    const std::filesystem::path& dataPath() const { return _dataPath; }
     MainContext& context() const { return Main::instance()->view()->context(); }
     template <class T>
     T& get() const {
@@ -110,6 +113,8 @@ class PlayedGame {
     std::vector<std::string> sent;
 
   private:
+    std::filesystem::path _dataPath;
+
     void step() {
         application->step();
         ++framesStepped;
