@@ -62,7 +62,12 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
     if (legs == "long") bodyRy *= 0.8f;
     const float bodyX = g.cx + g.hw * 0.12f,
                 bodyY = g.fy - legLen - bodyRy * 0.7f + (frame == 2 ? 0.5f : 0.0f);
-    const float headR = g.hh * (body == "round" ? 0.42f : legs == "long" ? 0.34f : 0.4f);
+    // A boss carries a smaller head on a bigger frame.
+    const float headR = g.hh *
+                        (body == "round"  ? 0.42f
+                         : legs == "long" ? 0.34f
+                                          : 0.4f) *
+                        (L.boss ? 0.85f : 1.0f);
     const float headX = bodyX - bodyRx * 0.95f,
                 headY = bodyY - bodyRy * (legs == "long" ? 1.5f : 0.85f) - headR * 0.25f;
     const float legW = std::max(1.2f, g.hw * (legs == "long" ? 0.1f : 0.14f));
@@ -104,13 +109,19 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
         for (int i = 0; i < 4; ++i)
             s.dot(bodyX - bodyRx * 0.3f + i * bodyRx * 0.3f, bodyY - bodyRy * 0.85f, a[3]);
     if (o.getInt("pattern"))
-        patternOn(s, bodyX + bodyRx * 0.2f, bodyY, bodyRx * 0.7f, bodyRy,
-                  Look{L.body, L.accent, L.belly, 0, 0, 1, 0, L.hash});
+        patternOn(s, bodyX + bodyRx * 0.2f, bodyY, bodyRx * 0.7f, bodyRy, plainWith(L, 1));
     // Near legs.
     part(s, b[0], [&](Sculpt& l) {
         leg(l, bodyX - bodyRx * 0.62f, -step, 2);
         leg(l, bodyX + bodyRx * 0.5f, step, 2);
     });
+    // A digger peeps out of its heap of earth.
+    if (o.getInt("burrow"))
+        part(s, ctx.ramp("brown")[0], [&](Sculpt& l) {
+            l.ball(g.cx + g.hw * 0.1f, g.fy - g.hh * 0.2f, g.hw * 0.95f, g.hh * 0.32f, ctx.ramp("brown"));
+            l.img.fillRect({0, static_cast<int>(std::ceil(l.Y(g.fy))), l.img.width(), l.img.height()},
+                           Rgba{});
+        });
     if (!wings.empty())
         wing(s, bodyX - bodyRx * 0.05f, bodyY - bodyRy * 0.5f, g.hh * 0.8f,
              frame == 2 ? g.hh * 0.3f : -g.hh * 0.05f, a, wings == "feather");
@@ -144,11 +155,20 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
             l.ball(headX - headR * 0.85f, headY + headR * 0.3f, headR * 0.5f, headR * 0.38f, *L.belly);
         else if (snout == "short")
             l.ball(headX - headR * 0.55f, headY + headR * 0.4f, headR * 0.35f, headR * 0.28f, *L.belly);
-        else
+        else if (snout != "beak")
             l.ball(headX - headR * 0.95f, headY + headR * 0.35f, headR * 0.3f, headR * 0.22f, *L.belly);
     });
+    if (snout == "beak")  // an eagle's hooked beak
+        part(s, ctx.ramp("gold")[0], [&](Sculpt& l) {
+            l.shaded({{headX - headR * 0.6f, headY - headR * 0.35f},
+                      {headX - headR * 1.65f, headY + headR * 0.05f},
+                      {headX - headR * 1.5f, headY + headR * 0.6f},
+                      {headX - headR * 1.2f, headY + headR * 0.3f},
+                      {headX - headR * 0.55f, headY + headR * 0.55f}},
+                     ctx.ramp("gold"));
+        });
     const float noseX = headX - headR * (snout == "long" ? 1.28f : snout == "short" ? 0.85f : 1.2f);
-    s.dot(noseX, headY + headR * 0.15f, ink);
+    if (snout != "beak") s.dot(noseX, headY + headR * 0.15f, ink);
     if (o.getInt("whiskers")) {
         s.stroke(noseX + headR * 0.1f, headY + headR * 0.45f, noseX - headR * 0.5f, headY + headR * 0.35f, 1,
                  ink);
@@ -156,6 +176,19 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
                  ink);
     }
     if (ears == "pointed") s.dot(headX + headR * 0.45f, headY - headR * 0.9f, (*L.belly)[3]);
+    if (L.boss) {  // bared fangs
+        s.dot(noseX + headR * 0.25f, headY + headR * 0.6f, ctx.color("white"));
+        s.dot(noseX + headR * 0.6f, headY + headR * 0.65f, ctx.color("white"));
+    }
+    if (o.getInt("spikes"))  // a ridge of spikes (of ice, of rock...) down the back
+        for (int i = 0; i < 3; ++i)
+            part(s, a[0], [&](Sculpt& l) {
+                const float x = bodyX - bodyRx * 0.3f + i * bodyRx * 0.4f, y = bodyY - bodyRy * 0.85f;
+                l.shaded({{x - bodyRx * 0.15f, y + bodyRy * 0.2f},
+                          {x + bodyRx * 0.1f, y - bodyRy * 0.6f},
+                          {x + bodyRx * 0.2f, y + bodyRy * 0.2f}},
+                         a);
+            });
     eye(s, headX - headR * 0.2f, headY - headR * 0.15f, std::max(1.0f, headR * 0.26f),
         o.has("eyes") ? o.getInt("eyes") : L.eyes, ctx);
     // Horns on the forehead.
@@ -181,7 +214,7 @@ void quadruped(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& 
     } else if (horn == "2" || (horn.empty() && L.horns == 2)) {
         horns(s, headX + headR * 0.15f, headY - headR * 0.85f, headR * 0.42f, 2, a);
     }
-    regalia(s, g, headX, headY - headR, L, ctx, o.getInt("crown") != 0);
+    regalia(s, g, headX, headY - headR, L, ctx, o.getInt("crown", -1));
 }
 
 void frog(Sculpt& s, const Geo& g, const Look& L, int frame, const Params&, const ArtContext& ctx) {
@@ -216,15 +249,40 @@ void serpent(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o,
     const Ramp& b = *L.body;
     const Ramp& a = *L.accent;
     const float phase = frame == 2 ? 0.6f : 0.0f;
-    // The body: a chain of discs along a wave from the tail (right, on the ground) to the neck.
-    const int segments = 12;
-    const float thick = g.hh * 0.26f;
+    // The body: a chain of discs from the tail (right, on the ground) to the neck, along a wave, an
+    // arch rising into the air, or a coil on the ground with the neck raised out of it.
+    const std::string pose = o.get("pose", "wave");
+    const int segments = pose == "coil" ? 16 : 12;
+    const float thick = g.hh * (pose == "wave" ? 0.26f : 0.22f);
     auto at = [&](float t) {
+        if (pose == "arch") {
+            const float x = g.cx + g.hw * (0.85f - 1.5f * t);
+            const float y = g.fy - thick - std::sin(t * 2.5f + phase * 0.3f) * g.hh * 0.8f - t * g.hh * 0.25f;
+            return std::pair{x, y};
+        }
+        if (pose == "coil") {
+            if (t < 0.6f) {
+                const float ang = t / 0.6f * 5.5f + phase * 0.3f, r = g.hw * (0.6f - 0.3f * t);
+                return std::pair{g.cx + g.hw * 0.15f + std::cos(ang) * r,
+                                 g.fy - thick - g.hh * 0.22f + std::sin(ang) * r * 0.45f};
+            }
+            const float u = (t - 0.6f) / 0.4f;
+            const float x0 = g.cx + g.hw * 0.15f + std::cos(5.5f) * g.hw * 0.42f;
+            return std::pair{x0 + (g.cx - g.hw * 0.45f - x0) * u,
+                             g.fy - thick - g.hh * (0.3f + 0.95f * u) + std::sin(u * 3.0f) * g.hh * 0.1f};
+        }
         const float x = g.cx + g.hw * (0.85f - 1.45f * t);
         const float y =
             g.fy - thick - std::sin(t * 5.5f + phase) * g.hh * 0.12f * (1 - t) - t * t * g.hh * 0.9f;
         return std::pair{x, y};
     };
+    // Little clawed legs under the body.
+    if (o.getInt("legs"))
+        for (float t : {0.3f, 0.7f}) {
+            const auto [x, y] = at(t);
+            s.stroke(x, y, x - thick * 0.6f, y + thick * 1.4f, std::max(1.0f, thick * 0.45f), b[1]);
+            s.dot(x - thick * 0.9f, y + thick * 1.5f, ctx.color("white"));
+        }
     if (o.getInt("fins"))
         part(s, a[0], [&](Sculpt& l) {
             for (int i = 2; i < segments - 2; i += 3) {
@@ -235,13 +293,18 @@ void serpent(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o,
                          a);
             }
         });
+    // One smooth tube, lit from above: a dark underside, the body, a light stripe along the back.
     part(s, b[0], [&](Sculpt& l) {
-        for (int i = 0; i <= segments; ++i) {
-            const float t = static_cast<float>(i) / segments;
-            const auto [x, y] = at(t);
-            const float r = thick * (0.55f + 0.45f * t) + (i == 0 ? -thick * 0.2f : 0.0f);
-            l.ball(x, y, r, r, b);
-        }
+        const int samples = segments * 4;
+        for (int pass = 0; pass < 3; ++pass)
+            for (int i = 0; i <= samples; ++i) {
+                const float t = static_cast<float>(i) / samples;
+                const auto [x, y] = at(t);
+                const float r = thick * (0.55f + 0.45f * t) * (i < 4 ? 0.8f + 0.05f * i : 1.0f);
+                if (pass == 0) l.oval(x, y, r, r, b[1]);
+                if (pass == 1) l.oval(x, y - r * 0.15f, r * 0.85f, r * 0.8f, b[2]);
+                if (pass == 2) l.oval(x - r * 0.1f, y - r * 0.45f, r * 0.45f, r * 0.3f, b[3]);
+            }
     });
     for (int i = 1; i < segments; i += 2) {
         const auto [x, y] = at(static_cast<float>(i) / segments);
@@ -252,8 +315,14 @@ void serpent(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o,
     part(s, b[0], [&](Sculpt& l) {
         l.ball(headX, headY, headR * 1.1f, headR * 0.9f, b);
         l.ball(headX - headR * 0.8f, headY + headR * 0.25f, headR * 0.5f, headR * 0.4f, b);
+        if (o.getInt("horns"))  // a dragon's long muzzle
+            l.shaded({{headX - headR * 0.3f, headY - headR * 0.35f},
+                      {headX - headR * 1.5f, headY + headR * 0.05f},
+                      {headX - headR * 1.45f, headY + headR * 0.6f},
+                      {headX - headR * 0.2f, headY + headR * 0.7f}},
+                     b);
     });
-    s.dot(headX - headR * 1.2f, headY + headR * 0.1f, ctx.color("ink"));
+    s.dot(headX - headR * (o.getInt("horns") ? 1.35f : 1.2f), headY + headR * 0.1f, ctx.color("ink"));
     s.stroke(headX - headR * 1.2f, headY + headR * 0.45f, headX - headR * 0.5f, headY + headR * 0.5f, 1,
              b[0]);
     eye(s, headX - headR * 0.15f, headY - headR * 0.2f, std::max(1.0f, headR * 0.28f), L.eyes, ctx);
@@ -265,6 +334,14 @@ void serpent(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o,
     }
     const int h = o.getInt("horns");
     if (h > 0) horns(s, headX + headR * 0.3f, headY - headR * 0.8f, headR * 0.45f, h, a);
+    // Clouds under a dragon of the sky, waves round one of the sea, in front of the body.
+    const std::string under = o.get("under");
+    if (!under.empty())
+        part(s, under == "waves" ? ctx.ramp("ice")[1] : ctx.ramp("pearl")[1], [&](Sculpt& l) {
+            for (int i = 0; i < 3; ++i)
+                l.ball(g.cx + g.hw * (0.55f * i - 0.55f), g.fy - g.hh * (0.14f + 0.06f * (i % 2)),
+                       g.hw * 0.32f, g.hh * 0.14f, ctx.ramp(under == "waves" ? "ice" : "pearl"));
+        });
     regalia(s, g, headX, headY - headR, L, ctx);
 }
 

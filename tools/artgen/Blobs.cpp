@@ -1,4 +1,4 @@
-// Body plans without limbs to speak of: slimes, ghosts, golems, plants, mushrooms.
+// Body plans without limbs to speak of: slimes, ghosts, plants, mushrooms.
 #include <algorithm>
 #include <cmath>
 
@@ -6,24 +6,62 @@
 
 namespace artgen::monster {
 
-void slime(Sculpt& s, const Geo& g, const Look& L, int frame, const Params&, const ArtContext& ctx) {
-    // A jelly drop: a wide base, a softer dome above it with a little curl on top, two drips.
+void slime(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, const ArtContext& ctx) {
+    // A jelly drop shaped by its attribute: a flame of a drop for fire, the classic drop for water,
+    // a squat one with a sprout for wood, a floating orb under a halo for light, a puddle with dark
+    // horns for dark, bristling with static for thunder.
+    const int form = L.attr;
     const float squash = frame == 2 ? 1.0f : 0.0f;
-    const float rx = g.hw * (0.92f + 0.08f * squash), ry = g.hh * (0.62f - 0.06f * squash);
-    const float baseY = g.fy - ry * 0.7f, domeY = baseY - ry * (0.55f - 0.1f * squash);
+    const float wide = form == 5 ? 1.08f : form == 1 ? 0.78f : form == 4 ? 0.8f : 1.0f;
+    const float tall = form == 5 ? 0.62f : form == 1 ? 1.12f : form == 3 ? 0.85f : 1.0f;
+    const float rx = g.hw * (0.92f + 0.08f * squash) * wide, ry = g.hh * (0.62f - 0.06f * squash) * tall;
+    const float hover = form == 4 ? g.hh * (0.28f - 0.06f * squash) : 0.0f;
+    const float baseY = g.fy - ry * 0.7f - hover, domeY = baseY - ry * (0.55f - 0.1f * squash);
     const Ramp& b = *L.body;
     part(s, b[0], [&](Sculpt& l) {
+        if (form == 4) {
+            l.ball(g.cx, baseY - ry * 0.2f, rx, ry * 1.05f, b);  // round all over, off the ground
+            return;
+        }
         l.ball(g.cx, baseY, rx, ry, b);
         l.ball(g.cx - rx * 0.05f, domeY, rx * 0.72f, ry * 0.95f, b);
         l.ball(g.cx - rx * 0.05f, baseY - ry * 0.1f, rx * 0.9f, ry * 0.8f, b);
-        l.shaded({{g.cx - rx * 0.2f, domeY - ry * 0.8f},
-                  {g.cx + rx * 0.25f, domeY - ry * 1.35f},
-                  {g.cx + rx * 0.2f, domeY - ry * 0.7f}},
-                 b);
+        if (form == 1) {
+            // Tongues of flame for a top.
+            l.shaded({{g.cx - rx * 0.7f, domeY - ry * 0.3f},
+                      {g.cx - rx * 0.55f, domeY - ry * (1.2f + 0.15f * squash)},
+                      {g.cx - rx * 0.15f, domeY - ry * 0.8f},
+                      {g.cx + rx * 0.1f, domeY - ry * (1.75f - 0.15f * squash)},
+                      {g.cx + rx * 0.4f, domeY - ry * 0.85f},
+                      {g.cx + rx * 0.75f, domeY - ry * 1.2f},
+                      {g.cx + rx * 0.7f, domeY - ry * 0.3f}},
+                     b);
+        } else if (form == 6) {
+            for (int i = -1; i <= 1; ++i)
+                l.shaded({{g.cx + i * rx * 0.45f - rx * 0.22f, domeY - ry * 0.6f},
+                          {g.cx + i * rx * 0.6f + (i == 0 ? 0 : i * rx * 0.15f),
+                           domeY - ry * (1.35f + 0.2f * (i == 0))},
+                          {g.cx + i * rx * 0.45f + rx * 0.22f, domeY - ry * 0.6f}},
+                         b);
+        } else if (form != 3) {
+            l.shaded({{g.cx - rx * 0.2f, domeY - ry * 0.8f},
+                      {g.cx + rx * 0.25f, domeY - ry * 1.35f},
+                      {g.cx + rx * 0.2f, domeY - ry * 0.7f}},
+                     b);
+        }
+        // Drips: two at the sides, more and longer on a puddle.
         l.ball(g.cx - rx * 0.85f, g.fy - ry * 0.2f, rx * 0.16f, ry * 0.2f, b);
         l.ball(g.cx + rx * 0.8f, g.fy - ry * 0.25f, rx * 0.14f, ry * 0.18f, b);
+        if (form == 5)
+            for (float x : {-1.05f, 1.02f})
+                l.ball(g.cx + rx * x, g.fy - ry * 0.12f, rx * 0.12f, ry * 0.14f, b);
         l.img.fillRect({0, static_cast<int>(std::ceil(l.Y(g.fy))), l.img.width(), l.img.height()}, Rgba{});
     });
+    const float top = form == 4 ? baseY - ry * 1.25f : domeY - ry * 0.95f;
+    if (form == 4)
+        for (int i = 0; i < 3; ++i)
+            s.dot(g.cx + rx * (0.6f * i - 0.6f), g.fy - g.hh * (0.08f + 0.06f * ((i + frame) % 2)),
+                  ctx.color("yellow4"));
     s.oval(g.cx - rx * 0.42f, domeY - ry * 0.25f, std::max(1.0f, rx * 0.16f), std::max(1.0f, ry * 0.22f),
            ctx.color("white"));
     s.dot(g.cx - rx * 0.2f, domeY - ry * 0.6f, ctx.color("white"));
@@ -32,8 +70,11 @@ void slime(Sculpt& s, const Geo& g, const Look& L, int frame, const Params&, con
     eye(s, g.cx - rx * 0.4f, ey, es, L.eyes, ctx);
     eye(s, g.cx + rx * 0.08f, ey, es, L.eyes, ctx);
     s.stroke(g.cx - rx * 0.3f, ey + es * 2.2f, g.cx - rx * 0.05f, ey + es * 2.2f, 1, b[0]);
-    horns(s, g.cx - rx * 0.15f, domeY - ry * 0.75f, g.hw * 0.2f, L.horns == 1 ? 1 : 0, *L.accent);
-    regalia(s, g, g.cx - rx * 0.1f, domeY - ry * 0.95f, L, ctx);
+    const int crown = o.getInt("crown", -1);
+    if (form >= 3 && crown != 1) crest(s, g.cx - rx * 0.05f, top + ry * 0.1f, g.hh * 0.42f, form, ctx);
+    if (form == 2 && crown != 1)
+        horns(s, g.cx - rx * 0.15f, domeY - ry * 0.75f, g.hw * 0.2f, L.horns == 1 ? 1 : 0, *L.accent);
+    regalia(s, g, g.cx - rx * 0.1f, top, L, ctx, crown);
 }
 
 void ghost(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, const ArtContext& ctx) {
@@ -65,10 +106,20 @@ void ghost(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, c
     if (kind == "orb") {
         const float cy = g.fy - g.hh * 0.85f, r = g.hh * 0.5f;
         part(s, b[0], [&](Sculpt& l) {
-            l.shaded({{g.cx - r * 0.6f, cy - r * 0.5f},
-                      {g.cx + r * 1.9f, cy - r * (1.6f + 0.3f * frame)},
-                      {g.cx + r * 0.5f, cy + r * 0.7f}},
-                     *L.accent);
+            if (L.attr == 6)  // a thunder ball trails a bolt
+                l.shaded({{g.cx, cy - r * 0.6f},
+                          {g.cx + r * 1.3f, cy - r * (1.0f + 0.2f * frame)},
+                          {g.cx + r * 1.0f, cy - r * 0.2f},
+                          {g.cx + r * 2.0f, cy - r * 0.1f},
+                          {g.cx + r * 0.9f, cy + r * 0.9f},
+                          {g.cx + r * 1.1f, cy + r * 0.3f},
+                          {g.cx + r * 0.2f, cy + r * 0.5f}},
+                         *L.accent);
+            else
+                l.shaded({{g.cx - r * 0.6f, cy - r * 0.5f},
+                          {g.cx + r * 1.9f, cy - r * (1.6f + 0.3f * frame)},
+                          {g.cx + r * 0.5f, cy + r * 0.7f}},
+                         *L.accent);
             l.ball(g.cx, cy, r, r, b);
         });
         s.ball(g.cx - r * 0.2f, cy - r * 0.1f, r * 0.5f, r * 0.5f, *L.accent);
@@ -95,6 +146,26 @@ void ghost(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, c
     part(s, b[0], [&](Sculpt& l) {
         l.ball(g.cx - rx * 0.95f, cy + ry * 0.55f + wave * 0.5f, rx * 0.25f, ry * 0.18f, b);
     });
+    if (kind == "shade") {
+        // The lord of the dead: dark flames for a crown, clawed hands reaching out, red eyes.
+        horns(s, g.cx - rx * 0.2f, top + g.hh * 0.3f, g.hh * 0.3f, 2, ctx.ramp("grey"));
+        for (int side = 0; side < 2; ++side) {
+            const float hx = g.cx - rx * (side == 0 ? 1.05f : -0.95f),
+                        hy = cy + ry * (0.45f + 0.15f * side) + wave;
+            part(s, b[0], [&](Sculpt& l) { l.ball(hx, hy, rx * 0.2f, ry * 0.2f, b); });
+            for (int c = -1; c <= 1; ++c)
+                s.stroke(hx - rx * 0.12f, hy + c * ry * 0.12f, hx - rx * 0.3f, hy + c * ry * 0.2f + ry * 0.1f,
+                         1, ink);
+        }
+        s.oval(g.cx - rx * 0.45f, cy, std::max(1.0f, g.hw * 0.12f), std::max(1.0f, g.hw * 0.1f), ink);
+        s.oval(g.cx + rx * 0.05f, cy, std::max(1.0f, g.hw * 0.12f), std::max(1.0f, g.hw * 0.1f), ink);
+        s.dot(g.cx - rx * 0.45f, cy, ctx.ramp("red")[3]);
+        s.dot(g.cx + rx * 0.05f, cy, ctx.ramp("red")[3]);
+        s.stroke(g.cx - rx * 0.45f, cy + ry * 0.45f, g.cx + rx * 0.1f, cy + ry * 0.5f,
+                 std::max(1.0f, g.hh * 0.08f), ink);
+        s.oy = 0;
+        return;
+    }
     if (kind == "monk") {
         part(s, b[0],
              [&](Sculpt& l) { l.ball(g.cx - rx * 0.1f, cy - ry * 0.15f, rx * 0.7f, ry * 0.6f, *L.belly); });
@@ -106,42 +177,6 @@ void ghost(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, c
     s.oval(g.cx - rx * 0.2f, cy + ry * 0.5f, es * 0.9f, es * 0.7f, ink);
     regalia(s, g, g.cx - rx * 0.2f, top + 1, L, ctx);
     s.oy = 0;
-}
-
-void golem(Sculpt& s, const Geo& g, const Look& L, int frame, const Params&, const ArtContext& ctx) {
-    const Ramp& b = *L.body;
-    const float top = g.top(), arm = frame == 2 ? -g.hh * 0.25f : 0.0f;
-    const float bx0 = g.cx - g.hw * 0.62f, bx1 = g.cx + g.hw * 0.62f, by0 = top + g.hh * 0.55f,
-                by1 = g.fy - g.hh * 0.35f;
-    part(s, b[0], [&](Sculpt& l) {
-        l.shaded(
-            {{bx0 + 2, by1}, {bx0 + 2 + g.hw * 0.35f, by1}, {bx0 + 2 + g.hw * 0.35f, g.fy}, {bx0 + 2, g.fy}},
-            b);
-        l.shaded(
-            {{bx1 - 2 - g.hw * 0.35f, by1}, {bx1 - 2, by1}, {bx1 - 2, g.fy}, {bx1 - 2 - g.hw * 0.35f, g.fy}},
-            b);
-    });
-    part(s, b[0], [&](Sculpt& l) { l.shaded({{bx0, by0}, {bx1, by0}, {bx1 + 1, by1}, {bx0 - 1, by1}}, b); });
-    patternOn(s, g.cx, (by0 + by1) / 2, g.hw * 0.5f, g.hh * 0.4f, L);
-    // A glowing core in the chest.
-    s.ball(g.cx, (by0 + by1) / 2, g.hw * 0.16f, g.hw * 0.16f, *L.accent);
-    part(s, b[0], [&](Sculpt& l) {
-        l.shaded({{g.cx - g.hw * 0.42f, top + 1},
-                  {g.cx + g.hw * 0.3f, top + 1},
-                  {g.cx + g.hw * 0.34f, by0 + 1},
-                  {g.cx - g.hw * 0.46f, by0 + 1}},
-                 b);
-    });
-    for (int side = 0; side < 2; ++side) {
-        const float ax = side == 0 ? bx0 - g.hw * 0.2f : bx1 + g.hw * 0.2f;
-        part(s, b[0], [&](Sculpt& l) { l.ball(ax, by0 + g.hh * 0.45f + arm, g.hw * 0.24f, g.hh * 0.4f, b); });
-    }
-    const Rgba glow = (*L.accent)[4];
-    const float ey = top + g.hh * 0.3f;
-    s.stroke(g.cx - g.hw * 0.3f, ey, g.cx - g.hw * 0.16f, ey, std::max(1.0f, g.hh * 0.1f), glow);
-    s.stroke(g.cx - g.hw * 0.02f, ey, g.cx + g.hw * 0.12f, ey, std::max(1.0f, g.hh * 0.1f), glow);
-    s.stroke(g.cx + g.hw * 0.2f, by0 + 2, g.cx + g.hw * 0.05f, by0 + g.hh * 0.3f, 1, b[1]);
-    regalia(s, g, g.cx - g.hw * 0.06f, top + 1, L, ctx);
 }
 
 void plant(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, const ArtContext& ctx) {

@@ -1,5 +1,5 @@
-// Small crawling and swimming kinds: beetles, bees, mantises, crabs, fireflies, spiders, centipedes;
-// fish, puffers, krakens and anglers.
+// Small crawling and swimming kinds: beetles, bees, mantises, fireflies, spiders, centipedes;
+// fish and puffers.
 #include <algorithm>
 #include <cmath>
 
@@ -24,10 +24,7 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         const float cy = g.fy - g.hh * 0.75f;
         wing(s, g.cx - g.hw * 0.1f, cy - g.hh * 0.3f, g.hh * 0.7f, frame == 2 ? g.hh * 0.3f : 0.0f,
              ctx.ramp("ice"), false);
-        part(s, b[0], [&](Sculpt& l) {
-            l.ball(g.cx + g.hw * 0.25f, cy, g.hw * 0.55f, g.hh * 0.45f,
-                   kind == "bee" ? ctx.ramp("yellow") : b);
-        });
+        part(s, b[0], [&](Sculpt& l) { l.ball(g.cx + g.hw * 0.25f, cy, g.hw * 0.55f, g.hh * 0.45f, b); });
         if (kind == "bee") {
             for (int i = 0; i < 2; ++i)
                 s.stroke(g.cx + g.hw * (0.1f + i * 0.3f), cy - g.hh * 0.4f, g.cx + g.hw * (0.15f + i * 0.3f),
@@ -40,7 +37,7 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
             s.ball(g.cx + g.hw * 0.55f, cy + g.hh * 0.1f, g.hw * 0.3f, g.hh * 0.3f, ctx.ramp("yellow"));
         }
         part(s, b[0], [&](Sculpt& l) {
-            l.ball(g.cx - g.hw * 0.4f, cy - g.hh * 0.05f, g.hw * 0.35f, g.hw * 0.35f, kind == "bee" ? b : a);
+            l.ball(g.cx - g.hw * 0.4f, cy - g.hh * 0.05f, g.hw * 0.35f, g.hw * 0.35f, a);
         });
         s.stroke(g.cx - g.hw * 0.45f, cy - g.hh * 0.3f, g.cx - g.hw * 0.75f, cy - g.hh * 0.8f, 1, ink);
         eye(s, g.cx - g.hw * 0.5f, cy - g.hh * 0.05f, std::max(1.0f, g.hw * 0.14f), L.eyes, ctx);
@@ -59,8 +56,7 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         part(s, b[0], [&](Sculpt& l) {
             l.ball(g.cx + g.hw * 0.25f, cy - g.hh * 0.1f, g.hw * 0.55f, g.hh * 0.48f, b);
         });
-        patternOn(s, g.cx + g.hw * 0.3f, cy - g.hh * 0.1f, g.hw * 0.4f, g.hh * 0.4f,
-                  Look{L.body, L.accent, L.belly, 0, 0, 1, 0, L.hash});
+        patternOn(s, g.cx + g.hw * 0.3f, cy - g.hh * 0.1f, g.hw * 0.4f, g.hh * 0.4f, plainWith(L, 1));
         part(s, b[0], [&](Sculpt& l) {
             l.ball(g.cx - g.hw * 0.35f, cy + g.hh * 0.05f, g.hw * 0.3f, g.hh * 0.28f, b);
         });
@@ -95,35 +91,41 @@ void bug(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         regalia(s, g, g.cx, cy - g.hh * 0.55f, L, ctx);
         return;
     }
-    if (kind == "crab") {
-        const float cy = g.fy - g.hh * 0.55f;
-        legsUnder(4, g.cx - g.hw * 0.5f, g.cx + g.hw * 0.2f, cy);
-        part(s, a[0],
-             [&](Sculpt& l) { l.ball(g.cx + g.hw * 0.35f, cy - g.hh * 0.35f, g.hw * 0.5f, g.hh * 0.5f, a); });
-        s.oval(g.cx + g.hw * 0.35f, cy - g.hh * 0.35f, g.hw * 0.2f, g.hh * 0.2f, a[1]);
-        s.oval(g.cx + g.hw * 0.4f, cy - g.hh * 0.38f, g.hw * 0.08f, g.hh * 0.08f, a[4]);
-        part(s, b[0], [&](Sculpt& l) {
-            l.ball(g.cx - g.hw * 0.25f, cy + g.hh * 0.05f, g.hw * 0.4f, g.hh * 0.3f, b);
-            l.ball(g.cx - g.hw * 0.75f, cy - g.hh * (0.15f + 0.15f * step), g.hw * 0.22f, g.hh * 0.2f, b);
-        });
-        s.stroke(g.cx - g.hw * 0.4f, cy - g.hh * 0.2f, g.cx - g.hw * 0.45f, cy - g.hh * 0.5f, 1, ink);
-        eye(s, g.cx - g.hw * 0.45f, cy - g.hh * 0.55f, std::max(1.0f, g.hw * 0.1f), L.eyes, ctx);
-        regalia(s, g, g.cx + g.hw * 0.35f, cy - g.hh * 0.85f, L, ctx);
-        return;
-    }
     if (kind == "centipede") {
-        const int segments = 6;
-        const float r = g.hh * 0.28f;
+        // Segments from the tail (right, on the ground) to the head, which rears up; a pair of legs
+        // under every segment, pincers and feelers on the head.
+        const int segments = 8;
+        const float r = g.hh * 0.24f;
+        auto at = [&](int i) {  // i = 0 is the head
+            const float t = static_cast<float>(i) / (segments - 1);
+            const float x = g.cx - g.hw * 0.55f + t * g.hw * 1.35f;
+            const float rear = std::max(0.0f, 0.45f - t) / 0.45f;
+            return std::pair{x - rear * g.hw * 0.1f, g.fy - r - rear * rear * g.hh * 0.95f -
+                                                         std::sin(i * 1.3f + step) * g.hh * 0.05f};
+        };
         for (int i = segments - 1; i >= 0; --i) {
-            const float x = g.cx + g.hw * 0.85f - i * (g.hw * 1.5f / segments) * 1.0f;
-            const float y = g.fy - r - (i == 0 ? g.hh * 0.5f : std::sin(i * 1.3f + step) * g.hh * 0.08f);
-            s.stroke(x, y, x - 1, g.fy - 0.5f, 1, ink);
-            part(s, b[0], [&](Sculpt& l) { l.ball(x, y, r, r, i == 0 ? b : (i % 2 ? b : *L.accent)); });
+            const auto [x, y] = at(i);
+            const float legY = std::min(g.fy - 0.5f, y + r * 1.6f);
+            s.stroke(x - r * 0.3f, y, x - r * 0.9f, legY, 1, ink);
+            s.stroke(x + r * 0.3f, y, x + r * 0.9f, legY, 1, ink);
+            const float size = r * (i == 0 ? 1.15f : 1.0f - 0.03f * i);
+            part(s, b[0], [&](Sculpt& l) { l.ball(x, y, size, size, i % 2 ? *L.accent : b); });
         }
-        const float hx = g.cx + g.hw * 0.85f - (segments - 1) * (g.hw * 1.5f / segments);
-        const float hy = g.fy - r - std::sin((segments - 1) * 1.3f + step) * g.hh * 0.08f;
+        const auto [hx, hy] = at(0);
+        part(s, ink, [&](Sculpt& l) {
+            const float open = frame == 2 ? r * 0.3f : 0.0f;
+            l.shaded({{hx - r * 0.6f, hy + r * 0.3f},
+                      {hx - r * 1.7f, hy + r * 0.2f - open},
+                      {hx - r * 0.9f, hy + r * 0.8f}},
+                     ctx.ramp("sand"));
+            l.shaded({{hx - r * 0.5f, hy + r * 0.7f},
+                      {hx - r * 1.5f, hy + r * 1.2f + open},
+                      {hx - r * 0.6f, hy + r * 1.2f}},
+                     ctx.ramp("sand"));
+        });
         eye(s, hx - r * 0.3f, hy - r * 0.2f, std::max(1.0f, r * 0.35f), 1, ctx);
-        s.stroke(hx - r * 0.5f, hy - r * 0.8f, hx - r * 1.4f, hy - r * 2.2f, 1, ink);
+        s.stroke(hx - r * 0.2f, hy - r * 0.9f, hx - r * 1.0f, hy - r * 2.4f, 1, ink);
+        s.stroke(hx + r * 0.2f, hy - r * 0.9f, hx + r * 0.6f, hy - r * 2.4f, 1, ink);
         regalia(s, g, hx, hy - r, L, ctx);
         return;
     }
@@ -147,27 +149,6 @@ void fish(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, co
     const Ramp& a = *L.accent;
     const std::string kind = o.get("kind", "fish");
     const float hop = frame == 2 ? -1.0f : 0.0f;
-    if (kind == "kraken") {
-        const float headY = g.fy - g.hh * 1.15f;
-        part(s, b[0], [&](Sculpt& l) {
-            for (int i = 0; i < 5; ++i) {
-                const float x0 = g.cx - g.hw * 0.6f + i * g.hw * 0.3f,
-                            curl = ((i + frame) % 2 ? 1.0f : -1.0f) * g.hw * 0.15f;
-                l.stroke(x0, headY + g.hh * 0.3f, x0 + curl, g.fy - g.hh * 0.35f,
-                         std::max(1.5f, g.hw * 0.14f), b[2]);
-                l.stroke(x0 + curl, g.fy - g.hh * 0.35f, x0 - curl, g.fy - 1, std::max(1.0f, g.hw * 0.1f),
-                         b[2]);
-            }
-        });
-        part(s, b[0], [&](Sculpt& l) { l.ball(g.cx, headY, g.hw * 0.6f, g.hh * 0.65f, b); });
-        for (int i = 0; i < 3; ++i)
-            s.oval(g.cx - g.hw * 0.2f + i * g.hw * 0.2f, headY - g.hh * 0.35f, std::max(1.0f, g.hw * 0.06f),
-                   std::max(1.0f, g.hw * 0.06f), a[3]);
-        eye(s, g.cx - g.hw * 0.25f, headY + g.hh * 0.1f, std::max(1.0f, g.hw * 0.13f), 1, ctx);
-        eye(s, g.cx + g.hw * 0.15f, headY + g.hh * 0.1f, std::max(1.0f, g.hw * 0.13f), 1, ctx);
-        regalia(s, g, g.cx, headY - g.hh * 0.65f, L, ctx);
-        return;
-    }
     s.oy = hop - g.hh * 0.2f;
     const float cy = g.fy - g.hh * 0.75f;
     const bool puffer = kind == "puffer";
@@ -197,16 +178,10 @@ void fish(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, co
             }
     });
     s.oval(g.cx - rx * 0.1f, cy + ry * 0.45f, rx * 0.6f, ry * 0.3f, (*L.belly)[4]);
-    patternOn(s, g.cx + rx * 0.2f, cy, rx * 0.6f, ry * 0.7f,
-              Look{L.body, L.accent, L.belly, 0, 0, 2, 0, L.hash});
+    patternOn(s, g.cx + rx * 0.2f, cy, rx * 0.6f, ry * 0.7f, plainWith(L, 2));
     part(s, a[0], [&](Sculpt& l) { l.ball(g.cx + rx * 0.15f, cy + ry * 0.25f, rx * 0.28f, ry * 0.22f, a); });
     eye(s, g.cx - rx * 0.5f, cy - ry * 0.15f, std::max(1.0f, ry * 0.26f), L.eyes, ctx);
     s.stroke(g.cx - rx * 0.95f, cy + ry * 0.2f, g.cx - rx * 0.7f, cy + ry * 0.25f, 1, b[0]);
-    if (kind == "angler") {
-        s.stroke(g.cx - rx * 0.4f, cy - ry * 0.9f, g.cx - rx * 1.2f, cy - ry * 1.5f, 1, b[1]);
-        s.ball(g.cx - rx * 1.25f, cy - ry * 1.3f, std::max(1.5f, ry * 0.28f), std::max(1.5f, ry * 0.28f),
-               ctx.ramp("yellow"));
-    }
     regalia(s, g, g.cx - rx * 0.3f, cy - ry, L, ctx);
     s.oy = 0;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Draw.h"
+#include "FieldLandmarks.h"
 #include "Landscape.h"
 
 namespace artgen {
@@ -33,19 +34,8 @@ void caveCeiling(Image& img, int horizon, const Theme& t, uint32_t seed) {
     }
 }
 
-void sea(Image& img, int horizon, const Theme& t, uint32_t seed) {
-    const Ramp& w = *t.far;
-    const int depth = std::max(6, img.height() / 22);
-    draw::ditherGradient(img, {0, horizon - depth, img.width(), depth + 3}, w[3], w[2]);
-    Rng rng(seed);
-    for (int i = 0; i < img.width() / 6; ++i) {
-        const int x = rng.below(img.width()), y = horizon - depth + 1 + rng.below(depth);
-        img.fillRect({x, y, 2 + rng.below(4), 1}, w[4]);
-    }
-}
-
-// Ground with perspective: lighter and finer at the horizon, coarser and darker near the viewer, a
-// worn path, tufts, flowers and stones that grow with nearness.
+// Ground with perspective: lighter and finer at the horizon, coarser and darker near the viewer,
+// tufts, flowers and stones that grow with nearness.
 void perspectiveGround(Image& img, int top, const Theme& t, uint32_t seed) {
     const Ramp& g = *t.ground;
     const int h = img.height() - top, w = img.width();
@@ -60,23 +50,7 @@ void perspectiveGround(Image& img, int top, const Theme& t, uint32_t seed) {
             img.set(x, y, c);
         }
     }
-    // A worn path winding from the bottom towards the horizon, in a darker shade of the ground.
     Rng rng(seed);
-    const float phase = rng.unit() * 6.28f;
-    const bool green = t.name == "meadow" || t.name == "forest" || t.name == "lake" || t.name == "autumn" ||
-                       t.name == "swamp" || t.name == "castle";
-    for (int y = top + 4; y < img.height(); ++y) {
-        const float d = static_cast<float>(y - top) / h;
-        const float cx = w * (0.5f + 0.18f * std::sin(d * 3.5f + phase)), half = 2 + d * w * 0.07f;
-        for (int x = static_cast<int>(cx - half); x <= static_cast<int>(cx + half); ++x) {
-            const bool edge = x < cx - half + 1 + d * 2 || x > cx + half - 1 - d * 2;
-            if (edge && !draw::ditherOn(x, y, 0.5f)) continue;
-            const Rgba base = img.at(x, y);
-            Rgba c = base == g[4] || base == g[3] ? g[2] : g[1];
-            if (green) c = edge ? Rgba{200, 168, 104, 255} : Rgba{232, 208, 152, 255};
-            img.set(x, y, c);
-        }
-    }
     // Details, scaled by nearness.
     const bool sandy = t.name == "desert" || t.name == "beach" || t.name == "canyon";
     for (int i = 0; i < w * h / 150; ++i) {
@@ -163,6 +137,8 @@ void fieldScene(Image& img, const Theme& t, const Palette& palette, uint32_t see
     } else {
         landscape::sky(img, 0, horizon + 4, t, seed);
         landscape::extras(img, horizon, t, seed, true);
+    }
+    if (t.name != "cave" && t.name != "sky") {
         const int farTop = horizon - h / 7;
         landscape::hills(img, w, farTop + 4.0f, h * 0.05f, horizon + 4, *t.far, 3, seed + 1);
         if (t.name == "snow" || t.name == "hills") {
@@ -176,26 +152,12 @@ void fieldScene(Image& img, const Theme& t, const Palette& palette, uint32_t see
         }
         landscape::hills(img, w, horizon - h * 0.055f, h * 0.03f, horizon + 4, *t.far, 2, seed + 5, 4);
     }
-    if (t.extra == "water" && (t.name == "beach" || t.name == "lake")) sea(img, horizon + 2, t, seed);
-    if (t.name == "castle" || t.name == "ruins") castle(img, w * 62 / 100, horizon + 2, h / 8, palette);
-    if (t.name == "volcano") {
-        const int vx = w * 35 / 100;
-        draw::polygon(img,
-                      {{vx - w * 0.3f, horizon + 2.0f},
-                       {vx - w * 0.06f, horizon - h * 0.16f},
-                       {vx + w * 0.06f, horizon - h * 0.16f},
-                       {vx + w * 0.3f, horizon + 2.0f}},
-                      (*t.far)[1]);
-        draw::ellipse(img, vx, horizon - h * 0.16f, w * 0.06f, 3, palette.ramp("orange")[3]);
-        for (int i = 0; i < 4; ++i)
-            draw::ellipse(img, vx + i * 6, horizon - h * (0.19f + 0.035f * i), 7 + i * 2, 5 + i,
-                          palette.ramp("grey")[2 + (i % 2)].withAlpha(200));
-    }
-    treeLine(img, horizon, t, seed);
+    const landmarks::Scene scene{img, t, palette, seed, horizon};
+    landmarks::horizon(scene);
+    if (landmarks::hasTreeLine(t)) treeLine(img, horizon, t, seed);
     perspectiveGround(img, horizon + 3, t, seed + 9);
+    landmarks::ground(scene);
     landscape::extras(img, horizon + 2, t, seed, false);
-    if (t.extra == "water" && t.name == "swamp")
-        landscape::water(img, {w * 10 / 100, horizon + h / 6, w / 3, h / 16}, t, seed + 5);
     if (t.extra == "snow" || t.extra == "embers" || t.extra == "leaves") {
         Rng rng(seed + 77);
         const Ramp& d = t.extra == "snow" ? palette.ramp("ice") : *t.detail;
@@ -205,12 +167,7 @@ void fieldScene(Image& img, const Theme& t, const Palette& palette, uint32_t see
             if (t.extra != "embers") img.set(x + 1, y, d[3]);
         }
     }
-    // Big plants at the near corners frame the field.
-    Rng rng(seed + 11);
-    for (int side = 0; side < 2; ++side) {
-        const int x = side == 0 ? 2 + rng.below(10) : w - 4 - rng.below(10);
-        landscape::tree(img, x, horizon + h / 6 + rng.below(h / 24), h / 6 + rng.below(h / 24), t, 2);
-    }
+    landmarks::near(scene);
 }
 
 }  // namespace artgen

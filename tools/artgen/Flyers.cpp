@@ -1,4 +1,4 @@
-// Birds and other winged kinds: a round bird, penguin, owl, bat, swan, hawk, griffon.
+// Birds and other winged kinds: a round bird, penguin, owl, bat, swan, hawk.
 #include <algorithm>
 #include <cmath>
 
@@ -102,16 +102,10 @@ void flyer(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, c
         regalia(s, g, g.cx, cy - ry, L, ctx);
         return;
     }
-    const bool swan = kind == "swan", raptor = kind == "hawk" || kind == "griffon";
+    const bool swan = kind == "swan", raptor = kind == "hawk";
     const float bodyX = g.cx + g.hw * 0.1f, bodyY = g.fy - g.hh * (swan ? 0.5f : 0.72f);
     const float rx = g.hw * (swan ? 0.72f : 0.64f), ry = g.hh * (swan ? 0.42f : 0.58f);
     if (!swan) feet(bodyX - rx * 0.3f, bodyX + rx * 0.25f, bodyY + ry * 0.8f);
-    if (kind == "griffon")
-        part(s, b[0], [&](Sculpt& l) {
-            l.stroke(bodyX + rx * 0.8f, bodyY + ry * 0.2f, bodyX + rx * 1.35f,
-                     bodyY - ry * (0.6f + 0.2f * flap), std::max(1.0f, rx * 0.12f), b[2]);
-            l.ball(bodyX + rx * 1.35f, bodyY - ry * (0.7f + 0.2f * flap), rx * 0.18f, rx * 0.18f, a);
-        });
     // Tail feathers, body, breast.
     part(s, a[0], [&](Sculpt& l) {
         l.shaded({{bodyX + rx * 0.6f, bodyY},
@@ -144,13 +138,17 @@ void flyer(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, c
     beak(headX - hr * 0.7f, headY + hr * 0.05f, hr * (raptor ? 0.75f : 0.6f));
     if (raptor) s.dot(headX - hr * 1.3f, headY + hr * 0.35f, beakRamp[1]);
     eye(s, headX - hr * 0.15f, headY - hr * 0.15f, std::max(1.0f, hr * 0.3f), raptor ? 1 : L.eyes, ctx);
-    if (!swan)
+    if (kind == "bird" && L.attr >= 1) {
+        // A plain bird wears its attribute on its head: a flame, a drop, a sprout, a bolt...
+        crest(s, headX + hr * 0.1f, headY - hr * 0.75f, hr * 1.2f, L.attr, ctx);
+    } else if (!swan) {
         part(s, a[0], [&](Sculpt& l) {
             l.shaded({{headX, headY - hr * 0.8f},
                       {headX + hr * 0.9f, headY - hr * 1.7f},
                       {headX + hr * 0.5f, headY - hr * 0.6f}},
                      a);
         });
+    }
     regalia(s, g, headX, headY - hr, L, ctx);
 }
 

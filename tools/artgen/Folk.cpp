@@ -1,4 +1,5 @@
-// Kinds that stand like people: imps (and witches, reapers), knights in armour, and spirits.
+// Kinds that stand like people: imps (a fire genie, a winged lady of the night, witches, reapers)
+// and spirits.
 #include <algorithm>
 #include <cmath>
 
@@ -41,48 +42,82 @@ void imp(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         s.oy = 0;
         return;
     }
-    if (o.getInt("wings", 1))
+    const bool ifrit = kind == "ifrit", lilith = kind == "lilith";
+    if (lilith)
+        // Great bat wings spread to both sides.
+        for (int side = -1; side <= 1; side += 2)
+            part(s, a[0], [&](Sculpt& l) {
+                const float x = g.cx + side * g.hw * 0.1f, y = g.fy - g.hh * 0.85f, lift = g.hh * 0.2f * step;
+                l.shaded({{x, y},
+                          {x + side * g.hw * 0.9f, y - g.hh * 0.75f - lift},
+                          {x + side * g.hw * 0.75f, y - g.hh * 0.2f},
+                          {x + side * g.hw * 0.95f, y + g.hh * 0.05f},
+                          {x + side * g.hw * 0.45f, y + g.hh * 0.15f}},
+                         a);
+            });
+    else if (!ifrit && o.getInt("wings", 1))
         part(s, a[0], [&](Sculpt& l) {
             l.shaded({{g.cx + g.hw * 0.1f, g.fy - g.hh * 0.7f},
                       {g.cx + g.hw * 0.95f, g.fy - g.hh * (1.3f + 0.2f * step)},
                       {g.cx + g.hw * 0.75f, g.fy - g.hh * 0.6f}},
                      a);
         });
-    s.stroke(g.cx + g.hw * 0.2f, g.fy - g.hh * 0.3f, g.cx + g.hw * 0.85f, g.fy - g.hh * 0.2f, 1, b[1]);
-    s.poly({{g.cx + g.hw * 0.8f, g.fy - g.hh * 0.35f},
-            {g.cx + g.hw * 0.98f, g.fy - g.hh * 0.2f},
-            {g.cx + g.hw * 0.8f, g.fy - g.hh * 0.05f}},
-           a[2]);
+    if (ifrit) {
+        // A genie's body: no legs, a curl of flame and smoke down to the ground.
+        const float curl = frame == 2 ? g.hw * 0.08f : 0.0f;
+        part(s, ctx.ramp("orange")[0], [&](Sculpt& l) {
+            l.shaded({{g.cx - g.hw * 0.35f, g.fy - g.hh * 0.7f},
+                      {g.cx + g.hw * 0.35f, g.fy - g.hh * 0.7f},
+                      {g.cx + g.hw * 0.45f, g.fy - g.hh * 0.35f},
+                      {g.cx + g.hw * 0.85f, g.fy - g.hh * 0.5f - curl},
+                      {g.cx + g.hw * 0.6f, g.fy - g.hh * 0.1f},
+                      {g.cx + g.hw * 0.1f, g.fy},
+                      {g.cx - g.hw * 0.25f, g.fy - g.hh * 0.25f}},
+                     ctx.ramp("orange"));
+        });
+    } else {
+        s.stroke(g.cx + g.hw * 0.2f, g.fy - g.hh * 0.3f, g.cx + g.hw * 0.85f, g.fy - g.hh * 0.2f, 1, b[1]);
+        s.poly({{g.cx + g.hw * 0.8f, g.fy - g.hh * 0.35f},
+                {g.cx + g.hw * 0.98f, g.fy - g.hh * 0.2f},
+                {g.cx + g.hw * 0.8f, g.fy - g.hh * 0.05f}},
+               a[2]);
+    }
+    if (!ifrit)
+        part(s, b[0], [&](Sculpt& l) {
+            l.shaded({{g.cx - g.hw * 0.35f, g.fy - g.hh * 0.5f},
+                      {g.cx - g.hw * 0.12f, g.fy - g.hh * 0.5f},
+                      {g.cx - g.hw * 0.12f - step, g.fy},
+                      {g.cx - g.hw * 0.38f - step, g.fy}},
+                     b);
+            l.shaded({{g.cx + g.hw * 0.08f, g.fy - g.hh * 0.5f},
+                      {g.cx + g.hw * 0.3f, g.fy - g.hh * 0.5f},
+                      {g.cx + g.hw * 0.32f + step, g.fy},
+                      {g.cx + g.hw * 0.06f + step, g.fy}},
+                     b);
+        });
     part(s, b[0], [&](Sculpt& l) {
-        l.shaded({{g.cx - g.hw * 0.35f, g.fy - g.hh * 0.5f},
-                  {g.cx - g.hw * 0.12f, g.fy - g.hh * 0.5f},
-                  {g.cx - g.hw * 0.12f - step, g.fy},
-                  {g.cx - g.hw * 0.38f - step, g.fy}},
-                 b);
-        l.shaded({{g.cx + g.hw * 0.08f, g.fy - g.hh * 0.5f},
-                  {g.cx + g.hw * 0.3f, g.fy - g.hh * 0.5f},
-                  {g.cx + g.hw * 0.32f + step, g.fy},
-                  {g.cx + g.hw * 0.06f + step, g.fy}},
-                 b);
-    });
-    part(s, b[0], [&](Sculpt& l) {
-        if (kind == "witch")
+        if (kind == "witch" || lilith)
             l.shaded({{g.cx - g.hw * 0.25f, g.fy - g.hh * 0.95f},
                       {g.cx + g.hw * 0.25f, g.fy - g.hh * 0.95f},
                       {g.cx + g.hw * 0.55f, g.fy - g.hh * 0.3f},
                       {g.cx - g.hw * 0.55f, g.fy - g.hh * 0.3f}},
-                     a);
+                     lilith ? b : a);
         else
             l.ball(g.cx, g.fy - g.hh * 0.62f, g.hw * 0.42f, g.hh * 0.35f, b);
     });
     part(s, b[0], [&](Sculpt& l) {
         l.ball(g.cx - g.hw * 0.5f, g.fy - g.hh * (0.75f + 0.2f * step), g.hw * 0.14f, g.hh * 0.22f, b);
     });
-    part(s, b[0],
-         [&](Sculpt& l) { l.ball(headX, headY, hr * 1.1f, hr, kind == "witch" ? ctx.ramp("skin") : b); });
+    if (lilith)  // long hair down the back
+        part(s, a[0], [&](Sculpt& l) {
+            l.ball(headX + hr * 0.3f, headY + hr * 0.2f, hr * 1.25f, hr * 1.2f, a);
+            l.ball(headX + hr * 0.7f, headY + hr * 1.3f, hr * 0.6f, hr * 0.9f, a);
+        });
+    const bool human = kind == "witch" || lilith;
+    part(s, b[0], [&](Sculpt& l) { l.ball(headX, headY, hr * 1.1f, hr, human ? ctx.ramp("skin") : b); });
     const float es = std::max(1.0f, hr * 0.28f);
-    eye(s, headX - hr * 0.45f, headY, es, kind == "witch" ? 0 : L.eyes, ctx);
-    eye(s, headX + hr * 0.2f, headY, es, kind == "witch" ? 0 : L.eyes, ctx);
+    eye(s, headX - hr * 0.45f, headY, es, human ? 0 : L.eyes, ctx);
+    eye(s, headX + hr * 0.2f, headY, es, human ? 0 : L.eyes, ctx);
     s.stroke(headX - hr * 0.3f, headY + hr * 0.5f, headX + hr * 0.1f, headY + hr * 0.55f, 1, ink);
     if (kind == "witch") {
         part(s, b[0], [&](Sculpt& l) {
@@ -96,69 +131,13 @@ void imp(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, con
         regalia(s, g, headX, headY - hr * 1.8f, L, ctx);
         return;
     }
-    horns(s, headX, headY - hr * 0.75f, hr * 0.5f, 2, a);
-    regalia(s, g, headX, headY - hr * 1.1f, L, ctx);
-}
-
-void knight(Sculpt& s, const Geo& g, const Look& L, int frame, const Params&, const ArtContext& ctx) {
-    const Ramp& armour = *L.body;
-    const Ramp& a = *L.accent;
-    const Ramp& steel = ctx.ramp("ice");
-    const Rgba ink = ctx.color("ink");
-    const float step = frame == 2 ? 1.0f : 0.0f;
-    const float hipY = g.fy - g.hh * 0.55f, shY = g.fy - g.hh * 1.15f, headY = g.fy - g.hh * 1.5f,
-                hr = g.hh * 0.38f;
-    // Sword behind, raised on the second frame.
-    const float swordTipY = shY - g.hh * (frame == 2 ? 0.85f : 0.45f);
-    s.stroke(g.cx + g.hw * 0.45f, shY + g.hh * 0.3f, g.cx + g.hw * 0.7f, swordTipY,
-             std::max(1.5f, g.hw * 0.12f), ink);
-    s.stroke(g.cx + g.hw * 0.45f, shY + g.hh * 0.3f, g.cx + g.hw * 0.7f, swordTipY,
-             std::max(1.0f, g.hw * 0.06f), steel[4]);
-    part(s, armour[0], [&](Sculpt& l) {
-        l.shaded({{g.cx - g.hw * 0.35f, hipY},
-                  {g.cx - g.hw * 0.1f, hipY},
-                  {g.cx - g.hw * 0.1f - step, g.fy},
-                  {g.cx - g.hw * 0.4f - step, g.fy}},
-                 armour);
-        l.shaded({{g.cx + g.hw * 0.05f, hipY},
-                  {g.cx + g.hw * 0.3f, hipY},
-                  {g.cx + g.hw * 0.35f + step, g.fy},
-                  {g.cx + g.hw * 0.05f + step, g.fy}},
-                 armour);
-    });
-    part(s, armour[0], [&](Sculpt& l) {
-        l.shaded({{g.cx - g.hw * 0.45f, shY},
-                  {g.cx + g.hw * 0.45f, shY},
-                  {g.cx + g.hw * 0.35f, hipY + g.hh * 0.1f},
-                  {g.cx - g.hw * 0.35f, hipY + g.hh * 0.1f}},
-                 armour);
-        l.ball(g.cx - g.hw * 0.45f, shY + g.hh * 0.05f, g.hw * 0.18f, g.hh * 0.14f, armour);
-        l.ball(g.cx + g.hw * 0.45f, shY + g.hh * 0.05f, g.hw * 0.18f, g.hh * 0.14f, armour);
-    });
-    s.stroke(g.cx - g.hw * 0.35f, hipY - g.hh * 0.05f, g.cx + g.hw * 0.35f, hipY - g.hh * 0.05f, 1, a[2]);
-    // Helmet with a visor slit and a plume.
-    part(s, a[0], [&](Sculpt& l) {
-        l.shaded({{g.cx, headY - hr * 0.9f},
-                  {g.cx + hr * 1.6f, headY - hr * (1.4f + 0.3f * step)},
-                  {g.cx + hr * 1.1f, headY - hr * 0.4f}},
-                 a);
-    });
-    part(s, armour[0], [&](Sculpt& l) { l.ball(g.cx - g.hw * 0.05f, headY, hr * 1.05f, hr, armour); });
-    s.stroke(g.cx - g.hw * 0.05f - hr * 0.9f, headY + hr * 0.05f, g.cx - g.hw * 0.05f + hr * 0.3f,
-             headY + hr * 0.05f, std::max(1.0f, hr * 0.2f), ink);
-    s.dot(g.cx - g.hw * 0.05f - hr * 0.55f, headY + hr * 0.02f, a[4]);
-    // Shield in front.
-    part(s, a[0], [&](Sculpt& l) {
-        const float x = g.cx - g.hw * 0.55f, y = shY + g.hh * 0.25f, w = g.hw * 0.32f, h = g.hh * 0.55f;
-        l.shaded({{x - w, y - h * 0.5f},
-                  {x + w, y - h * 0.5f},
-                  {x + w, y + h * 0.2f},
-                  {x, y + h * 0.6f},
-                  {x - w, y + h * 0.2f}},
-                 a);
-    });
-    s.dot(g.cx - g.hw * 0.55f, shY + g.hh * 0.2f, steel[4]);
-    regalia(s, g, g.cx - g.hw * 0.05f, headY - hr, L, ctx);
+    if (ifrit) {
+        crest(s, headX, headY - hr * 0.7f, hr * 1.3f, 1, ctx);
+        regalia(s, g, headX, headY - hr * 1.1f, L, ctx, 0);
+        return;
+    }
+    horns(s, headX, headY - hr * 0.75f, hr * 0.5f, 2, lilith ? ctx.ramp("grey") : a);
+    regalia(s, g, headX, headY - hr * 1.1f, L, ctx, lilith ? 0 : -1);
 }
 
 void spirit(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, const ArtContext& ctx) {
@@ -171,10 +150,17 @@ void spirit(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, 
     s.oy = -g.hh * 0.25f + bob;
     const float hr = g.hh * 0.4f, headX = g.cx - g.hw * 0.08f, headY = g.top() + hr * 1.25f;
     const float shoulderY = headY + hr * 0.95f, hemY = g.fy - g.hh * 0.12f;
-    const Ramp& skin = kind == "wisp" || kind == "flame" ? a : ctx.ramp("skin");
-    const Ramp& hair = kind == "dryad" ? ctx.ramp("green") : kind == "snow" ? ctx.ramp("ice") : a;
+    const Ramp& skin = kind == "wisp" ? a : ctx.ramp("skin");
+    const Ramp& hair = kind == "dryad"   ? ctx.ramp("green")
+                       : kind == "snow"  ? ctx.ramp("ice")
+                       : kind == "flame" ? ctx.ramp("orange")
+                                         : a;
     if (kind == "angel" || kind == "fairy" || kind == "wisp") {
-        const Ramp& w = ctx.ramp("ice");
+        const Ramp& w = ctx.ramp(kind == "angel" ? "pearl" : "ice");
+        // A second pair, lower and drooping, for the highest of the angels.
+        if (o.getInt("wings") == 2)
+            wing(s, headX + g.hw * 0.2f, shoulderY + g.hh * 0.45f, g.hh * 0.75f,
+                 frame == 2 ? -g.hh * 0.15f : -g.hh * 0.3f, w, true);
         wing(s, headX + g.hw * 0.1f, shoulderY + g.hh * 0.15f, g.hh * 0.85f, frame == 2 ? g.hh * 0.2f : 0.0f,
              w, kind == "angel");
     }
@@ -193,7 +179,20 @@ void spirit(Sculpt& s, const Geo& g, const Look& L, int frame, const Params& o, 
     // Gown.
     const float wave = frame == 2 ? 1.0f : -1.0f;
     part(s, b[0], [&](Sculpt& l) {
-        if (kind == "wisp") {
+        if (kind == "snow") {
+            l.ball(g.cx, hemY - g.hh * 0.35f, g.hw * 0.55f, g.hh * 0.4f, b);  // a snowball of a body
+        } else if (kind == "dryad") {
+            // A skirt of leaves spreading to the ground.
+            l.shaded({{headX - hr * 0.55f, shoulderY},
+                      {headX + hr * 0.65f, shoulderY},
+                      {g.cx + g.hw * 0.85f, hemY + g.hh * 0.1f},
+                      {g.cx + g.hw * 0.5f, hemY - g.hh * 0.1f + wave * 0.5f},
+                      {g.cx + g.hw * 0.2f, hemY + g.hh * 0.1f},
+                      {g.cx - g.hw * 0.15f, hemY - g.hh * 0.1f - wave * 0.5f},
+                      {g.cx - g.hw * 0.45f, hemY + g.hh * 0.1f},
+                      {g.cx - g.hw * 0.8f, hemY - g.hh * 0.05f}},
+                     b);
+        } else if (kind == "wisp" || kind == "flame") {
             l.shaded({{headX - hr * 0.6f, shoulderY},
                       {headX + hr * 0.7f, shoulderY},
                       {g.cx + g.hw * 0.55f, hemY - g.hh * 0.2f},

@@ -26,8 +26,10 @@ float ridge(float x, int period, float base, float amplitude, uint32_t seed, int
 
 void sky(Image& img, int top, int bottom, const Theme& t, uint32_t seed) {
     draw::seamGradient(img, {0, top, img.width(), bottom - top}, t.skyTop, t.skyBottom);
+    if (t.name == "storm") return;  // its own clouds hide sun and stars
     Rng rng(seed);
-    if (t.extra == "stars" || t.name == "night" || t.name == "dark" || t.name == "cave") {
+    if (t.extra == "stars" || t.name == "night" || t.name == "dark" || t.name == "cave" ||
+        t.name == "firefly") {
         for (int i = 0; i < img.width() * (bottom - top) / 300; ++i) {
             const int x = rng.below(img.width()), y = top + rng.below(std::max(1, (bottom - top) * 3 / 4));
             img.set(x, y, i % 5 == 0 ? Rgba{255, 255, 255, 255} : t.skyBottom);
@@ -193,18 +195,7 @@ void water(Image& img, Rect r, const Theme& t, uint32_t seed) {
 
 void extras(Image& img, int horizon, const Theme& t, uint32_t seed, bool inSky) {
     Rng rng(seed ^ 0x9e3779b9u);
-    if (t.extra == "pillars" && !inSky) {
-        for (int i = 0; i < 3; ++i) {
-            const int x = 12 + i * img.width() / 3 + rng.below(20), h = 28 + rng.below(22);
-            Image p(img.width(), img.height());
-            p.fillRect({x, horizon - h, 9, h}, (*t.far)[3]);
-            p.fillRect({x + 6, horizon - h, 3, h}, (*t.far)[2]);
-            p.fillRect({x - 2, horizon - h - 3, 13, 4}, (*t.far)[4]);
-            if (i == 1) p.fillRect({x - 2, horizon - h - 3, 5, 4}, Rgba{});
-            draw::outline(p, kInk);
-            img.draw(p, 0, 0);
-        }
-    } else if (t.extra == "snow" && inSky) {
+    if (t.extra == "snow" && inSky) {
         for (int i = 0; i < img.width() * img.height() / 180; ++i)
             img.set(rng.below(img.width()), rng.below(img.height()), Rgba{255, 255, 255, 255});
     } else if (t.extra == "embers" && inSky) {

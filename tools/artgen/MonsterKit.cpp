@@ -39,14 +39,14 @@ void horns(Sculpt& s, float x, float top, float size, int count, const Ramp& r) 
 }
 
 void regalia(Sculpt& s, const Geo& g, float headX, float headTop, const Look& L, const ArtContext& ctx,
-             bool crown) {
+             int crown) {
     if (L.rarity >= 3) {
         const float r = std::max(1.0f, g.hw * 0.08f);
         s.oval(headX, headTop + g.hh * 0.28f, r, r, ctx.color("ink"));
         s.dot(headX, headTop + g.hh * 0.26f, ctx.ramp(L.rarity >= 4 ? "red" : "blue")[3]);
     }
-    // Most kinds of the highest rarity wear a crown; the rest shine with sparkles.
-    if (crown || (L.rarity >= 4 && (L.hash >> 20) % 3 == 0)) {
+    // A third of the kinds of the highest rarity wear a crown; the rest shine with sparkles.
+    if (crown == 1 || (crown < 0 && L.rarity >= 4 && (L.hash >> 20) % 3 == 0)) {
         const float w = g.hw * 0.4f, t = headTop - g.hh * 0.02f;
         part(s, ctx.color("gold1"), [&](Sculpt& l) {
             l.shaded({{headX - w, t},
@@ -63,6 +63,79 @@ void regalia(Sculpt& s, const Geo& g, float headX, float headTop, const Look& L,
         s.dot(g.cx + g.hw * 0.8f, g.top() + g.hh * 0.3f, shine);
         s.dot(g.cx - g.hw * 0.9f, g.top() + g.hh * 0.8f, shine);
         s.dot(g.cx + g.hw * 0.95f, g.top() + g.hh * 1.1f, shine);
+    }
+}
+
+void crest(Sculpt& s, float x, float top, float size, int attr, const ArtContext& ctx) {
+    const float h = size, w = size * 0.55f;
+    switch (attr) {
+        case 1:  // three tongues of flame, a yellow heart
+            part(s, ctx.ramp("red")[0], [&](Sculpt& l) {
+                l.shaded({{x - w, top + h * 0.15f},
+                          {x - w * 0.9f, top - h * 0.45f},
+                          {x - w * 0.35f, top - h * 0.15f},
+                          {x - w * 0.1f, top - h},
+                          {x + w * 0.3f, top - h * 0.25f},
+                          {x + w * 0.85f, top - h * 0.6f},
+                          {x + w, top + h * 0.15f}},
+                         ctx.ramp("orange"));
+                l.oval(x, top - h * 0.05f, w * 0.4f, h * 0.3f, ctx.color("yellow4"));
+            });
+            break;
+        case 2:  // a drop
+            part(s, ctx.ramp("blue")[0], [&](Sculpt& l) {
+                l.ball(x, top - h * 0.3f, w * 0.6f, h * 0.38f, ctx.ramp("ice"));
+                l.shaded({{x - w * 0.5f, top - h * 0.4f},
+                          {x + w * 0.1f, top - h * 1.05f},
+                          {x + w * 0.5f, top - h * 0.4f}},
+                         ctx.ramp("ice"));
+            });
+            break;
+        case 3:  // a sprout with two leaves
+            part(s, ctx.ramp("green")[0], [&](Sculpt& l) {
+                l.stroke(x, top + h * 0.1f, x + w * 0.1f, top - h * 0.6f, 1, ctx.ramp("green")[2]);
+                l.ball(x - w * 0.55f, top - h * 0.65f, w * 0.6f, h * 0.28f, ctx.ramp("green"));
+                l.ball(x + w * 0.6f, top - h * 0.75f, w * 0.55f, h * 0.25f, ctx.ramp("green"));
+            });
+            break;
+        case 4: {  // a ring of light floating above
+            const float y = top - h * 0.55f, rx = w * 1.2f, ry = h * 0.32f, t = std::max(0.8f, h * 0.16f);
+            part(s, ctx.ramp("gold")[1], [&](Sculpt& l) {
+                l.oval(x, y, rx, ry, ctx.color("yellow4"));
+                for (int py = 0; py < l.img.height(); ++py)
+                    for (int px = 0; px < l.img.width(); ++px) {
+                        const float dx = (px + 0.5f - l.X(x)) / ((rx - t) * l.k),
+                                    dy = (py + 0.5f - l.Y(y)) / ((ry - t) * l.k);
+                        if (dx * dx + dy * dy < 1.0f) l.img.set(px, py, Rgba{});
+                    }
+            });
+            break;
+        }
+        case 5:  // two curved dark horns
+            for (int side = -1; side <= 1; side += 2)
+                part(s, ctx.ramp("purple")[0], [&](Sculpt& l) {
+                    l.shaded({{x + side * w * 0.25f, top + h * 0.15f},
+                              {x + side * w * 0.9f, top + h * 0.15f},
+                              {x + side * w * 1.15f, top - h * 0.5f},
+                              {x + side * w * 0.85f, top - h * 0.95f},
+                              {x + side * w * 0.7f, top - h * 0.4f}},
+                             ctx.ramp("purple"));
+                });
+            break;
+        case 6:  // a lightning bolt
+            part(s, ctx.ramp("navy")[0], [&](Sculpt& l) {
+                l.shaded({{x - w * 0.1f, top + h * 0.1f},
+                          {x - w * 0.7f, top - h * 0.45f},
+                          {x - w * 0.05f, top - h * 0.45f},
+                          {x - w * 0.45f, top - h * 1.05f},
+                          {x + w * 0.75f, top - h * 0.3f},
+                          {x + w * 0.1f, top - h * 0.3f},
+                          {x + w * 0.45f, top + h * 0.1f}},
+                         ctx.ramp("yellow"));
+            });
+            break;
+        default:
+            break;
     }
 }
 

@@ -22,7 +22,8 @@ const std::map<std::string, Plan>& plans() {
         {"plant", plant},   {"mushroom", mushroom}, {"quadruped", quadruped},
         {"frog", frog},     {"serpent", serpent},   {"flyer", flyer},
         {"bug", bug},       {"fish", fish},         {"imp", imp},
-        {"knight", knight}, {"spirit", spirit}};
+        {"knight", knight}, {"spirit", spirit},     {"dragon", dragon},
+        {"turtle", turtle}, {"octopus", octopus},   {"hermit", hermit}};
     return p;
 }
 
@@ -64,14 +65,16 @@ const Rule& ruleFor(const MasterData::Monster& m, uint32_t hash, const std::file
 }
 
 const Ramp& rampFor(const ArtContext& ctx, int attr, int variant, bool accent) {
-    // Each attribute has a few colour pairs (body, accent); the code chooses among them.
+    // Each attribute has a few colour pairs (body, accent); the code chooses among them. The body
+    // colours of one attribute are used by no other: fire is red and orange, water blue, wood
+    // green, light pale and golden, dark purple and navy, thunder yellow with a stormy accent.
     static const char* kPairs[7][3][2] = {{{"grey", "brown"}, {"brown", "sand"}, {"sand", "grey"}},
-                                          {{"red", "orange"}, {"orange", "yellow"}, {"red", "yellow"}},
+                                          {{"red", "orange"}, {"orange", "red"}, {"red", "yellow"}},
                                           {{"blue", "ice"}, {"teal", "blue"}, {"ice", "blue"}},
-                                          {{"green", "brown"}, {"green", "yellow"}, {"teal", "green"}},
-                                          {{"sand", "gold"}, {"yellow", "ice"}, {"ice", "gold"}},
-                                          {{"purple", "grey"}, {"navy", "purple"}, {"grey", "purple"}},
-                                          {{"yellow", "navy"}, {"orange", "blue"}, {"yellow", "purple"}}};
+                                          {{"green", "brown"}, {"green", "yellow"}, {"green", "pink"}},
+                                          {{"pearl", "gold"}, {"sand", "gold"}, {"pearl", "pink"}},
+                                          {{"purple", "grey"}, {"navy", "purple"}, {"purple", "red"}},
+                                          {{"yellow", "navy"}, {"yellow", "purple"}, {"yellow", "blue"}}};
     const int a = attr >= 1 && attr <= 6 ? attr : 0;
     return ctx.ramp(kPairs[a][variant % 3][accent ? 1 : 0]);
 }
@@ -85,21 +88,31 @@ Image monsterPainter(const RegionSpec& r, const ArtContext& ctx) {
     const float k = static_cast<float>(r.width) / spriteW;
     const uint32_t h = hash32(code);
     const int variant = static_cast<int>((h >> 5) % 3);
-    const Look L{&rampFor(ctx, m.attr, variant, false),
-                 &rampFor(ctx, m.attr, variant, true),
+    const Rule& rule = ruleFor(m, h, ctx.artDir);
+    // A rule may name the colours itself ("colours=navy,purple": body and accent).
+    const std::string named = rule.options.get("colours");
+    auto colours = [&](bool accent) {
+        if (named.empty()) return &rampFor(ctx, m.attr, variant, accent);
+        const auto comma = named.find(',');
+        return &ctx.ramp(accent ? named.substr(comma + 1) : named.substr(0, comma));
+    };
+    const Look L{colours(false),
+                 colours(true),
                  &ctx.ramp("sand"),
-                 static_cast<int>((h >> 9) % 3),
+                 code.rfind('b', 0) == 0 ? 1 : static_cast<int>((h >> 9) % 3),  // bosses glare
                  static_cast<int>((h >> 11) % 3),
                  static_cast<int>((h >> 13) % 4),
                  m.rarity,
-                 h};
-    const Rule& rule = ruleFor(m, h, ctx.artDir);
+                 h,
+                 m.attr,
+                 code.rfind('b', 0) == 0};
     Geo g;
     g.cx = m.centerX, g.cy = m.centerY;
     g.fy = std::min(m.footY, static_cast<float>(spriteH)) - 0.5f;
     g.hw = std::max(4.0f, std::min(m.centerX, spriteW - m.centerX) - 1.5f);
     g.hh = std::max(4.0f, std::min(g.fy - m.centerY, m.centerY - 1.0f));
-    const float size = 0.86f + ((h >> 15) % 8) * 0.02f;  // some kinds are a little smaller than their frame
+    // Some kinds are a little smaller than their frame; a boss fills its own.
+    const float size = L.boss ? 1.0f : 0.86f + ((h >> 15) % 8) * 0.02f;
     g.hw *= size, g.hh *= size;
     Sculpt s(r.width, r.height, k);
     const Plan plan = plans().at(rule.plan);

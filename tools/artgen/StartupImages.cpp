@@ -72,34 +72,36 @@ Image launchImage(const ArtContext& ctx, int w, int h, int px) {
     return sized;
 }
 
-// The partner's logo: a teal "Q" made of a shaded ring and a tail, lit on a dark tile, its name below.
+// The partner's logo: a teal "Q" made of a shaded ring and a tail, lit on a dark tile, its name below,
+// all within the middle half of the picture's height and two thirds of its width, which every screen
+// shape shows when the picture is fitted to cover it.
 Image partnerLogo(const ArtContext& ctx) {
     Image art(160, 240, ctx.color("black"));
     const Ramp &teal = ctx.ramp("teal"), &ice = ctx.ramp("ice");
-    widgets::window(art, {36, 64, 88, 88}, ctx.ramp("navy"), teal, 14, 3);
-    const float cx = 80, cy = 106;
+    widgets::window(art, {46, 60, 68, 68}, ctx.ramp("navy"), teal, 12, 3);
+    const float cx = 80, cy = 94;
     Image q(160, 240);
     // The ring, lit from the upper left: lighter towards the light, darker away from it.
     for (int y = 0; y < q.height(); ++y)
         for (int x = 0; x < q.width(); ++x) {
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy, d = std::hypot(dx, dy);
-            if (d < 15 || d > 27) continue;
+            if (d < 11 || d > 21) continue;
             const float light = -(dx + dy) / (d * 1.4142f);
             q.set(x, y, teal[light > 0.55f ? 4 : light > -0.2f ? 3 : 2]);
         }
-    draw::line(q, cx + 9, cy + 9, cx + 25, cy + 25, 7, teal[2]);
-    draw::line(q, cx + 9, cy + 8, cx + 23, cy + 22, 3, teal[3]);
+    draw::line(q, cx + 7, cy + 7, cx + 20, cy + 20, 6, teal[2]);
+    draw::line(q, cx + 7, cy + 6, cx + 18, cy + 17, 2, teal[3]);
     draw::outline(q, ctx.color("ink"));
-    draw::ellipse(q, cx - 13, cy - 15, 3, 2, ctx.color("white"));  // a glint on the ring
+    draw::ellipse(q, cx - 10, cy - 12, 2.5f, 1.8f, ctx.color("white"));  // a glint on the ring
     art.draw(q, 0, 0);
-    widgets::sparkle(art, 116, 72, 4, ice[4]);
+    widgets::sparkle(art, 108, 66, 4, ice[4]);
     TextStyle name;
     name.fill = ctx.color("white"), name.fillBottom = ice[3], name.outline = teal[1], name.outlineWidth = 1;
     name.bold = true;
-    drawCentered(art, letter(ctx.font, "quen", 32, name), {0, 160, 160, 40});
+    drawCentered(art, letter(ctx.font, "quen", 32, name), {0, 130, 160, 32});
     TextStyle tag;
     tag.fill = teal[3];
-    drawCentered(art, letter(ctx.font, "PARTNER", 16, tag), {0, 200, 160, 18});
+    drawCentered(art, letter(ctx.font, "PARTNER", 16, tag), {0, 162, 160, 16});
     return art.scaled(4);
 }
 

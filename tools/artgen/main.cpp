@@ -3,15 +3,21 @@
 //   artgen atlas ID --art DIR --data MASTER.json --font TTF [--out DIR] [--contact DIR]
 //   artgen startup --art DIR --data MASTER.json --font TTF --out DIR
 //   artgen regions ID --art DIR --data MASTER.json --font TTF   (lists the regions an atlas will hold)
+//   artgen monsters --art DIR --data MASTER.json --font TTF --contact DIR [--codes m001,b04,...]
+//     [--zoom N]
+//     (one sheet of every monster, or of the codes given, as DIR/monsters.png)
 #include <SDL.h>
 
 #include <cstdio>
 #include <exception>
 #include <map>
 #include <optional>
+#include <sstream>
 #include <string>
 
 #include "AtlasBuilder.h"
+#include "AtlasFiles.h"
+#include "ContactSheet.h"
 #include "StartupImages.h"
 
 namespace {
@@ -31,7 +37,7 @@ Options parse(int argc, char** argv) {
     if (argc < 2) throw std::runtime_error("usage: artgen atlas ID | startup | regions ID [--key value ...]");
     o.command = argv[1];
     int i = 2;
-    if (o.command != "startup") {
+    if (o.command != "startup" && o.command != "monsters") {
         if (argc < 3) throw std::runtime_error(o.command + " needs an atlas id");
         o.id = argv[i++];
     }
@@ -61,6 +67,13 @@ int main(int argc, char** argv) {
             artgen::buildAtlas(o.id, ctx, out, contact);
         } else if (o.command == "startup") {
             artgen::writeStartupImages(ctx, o.need("out"));
+        } else if (o.command == "monsters") {
+            std::vector<std::string> codes;
+            std::stringstream list(o.values.count("codes") ? o.values.at("codes") : "");
+            for (std::string code; std::getline(list, code, ',');) codes.push_back(code);
+            artgen::writePng(std::filesystem::path(o.need("contact")) / "monsters.png",
+                             artgen::monsterSheet(
+                                 ctx, codes, std::stoi(o.values.count("zoom") ? o.values.at("zoom") : "1")));
         } else if (o.command == "regions") {
             for (const auto& r : artgen::regionsOf(o.id, ctx))
                 std::printf("%s %dx%d\n", r.name.c_str(), r.width, r.height);

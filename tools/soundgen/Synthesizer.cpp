@@ -30,7 +30,7 @@ double polyBlep(double t, double dt) {
 }
 
 double frequencyOf(double midi) {
-    return 440.0 * std::pow(2.0, (midi - 69) / 12);
+    return 440.0 * std::exp2((midi - 69) / 12);
 }
 
 // One step of the 15-bit noise register; the short mode taps bit 6 and repeats after 93 steps.
@@ -92,17 +92,24 @@ void Synthesizer::renderNote(const Score& score, const Instrument& in, const Not
     // Every noise note starts the register afresh, so each drum hit sounds the same wherever it falls.
     std::uint32_t noiseRegister = kNoiseSeed;
     double noiseValue = 1;
+    // The pitch's own frequency, worked out again only when the arpeggio steps to another note.
+    std::size_t pitchStep = note.pitches.size();
+    double pitchFrequency = 0;
     for (std::int64_t n = 0; n < count; ++n) {
         double t = static_cast<double>(n) / rate;
         double env =
             t < gateSeconds ? envelopeAt(in, t) : gateLevel * (1 - (t - gateSeconds) / releaseSeconds);
         if (env <= 0) continue;
         auto step = static_cast<std::size_t>(t * in.arpeggioHz) % note.pitches.size();
-        double midi = note.pitches[step] + transpose + in.slideSemitones * std::min(t / gateSeconds, 1.0);
+        if (step != pitchStep) {
+            pitchStep = step;
+            pitchFrequency = frequencyOf(note.pitches[step] + transpose);
+        }
+        double bend = in.slideSemitones * std::min(t / gateSeconds, 1.0);
         if (in.vibratoSemitones > 0 && t * 1000 > in.vibratoDelayMs)
-            midi += in.vibratoSemitones *
+            bend += in.vibratoSemitones *
                     std::sin(2 * std::numbers::pi * in.vibratoHz * (t - in.vibratoDelayMs / 1000));
-        double frequency = frequencyOf(midi);
+        double frequency = bend == 0 ? pitchFrequency : pitchFrequency * std::exp2(bend / 12);
         double value = 0;
         switch (in.wave) {
             case Wave::Square: {

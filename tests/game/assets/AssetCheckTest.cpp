@@ -48,7 +48,9 @@ struct Region {
 
 struct Atlas {
     int width = 0, height = 0;
+    std::vector<unsigned char> pixels;  // RGBA8, rows top to bottom
     std::map<std::string, Region> regions;
+    unsigned char alpha(int x, int y) const { return pixels[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
 };
 
 // Loads and validates one atlas pair; failures are reported as test failures.
@@ -72,6 +74,7 @@ Atlas loadAtlas(const std::string& id) {
               Z_OK)
         << id;
     EXPECT_EQ(size, pixels.size()) << id;
+    if (size == pixels.size()) atlas.pixels = std::move(pixels);
 
     pugi::xml_document doc;
     if (!doc.load_file((kAssets / (id + ".xml")).c_str())) {
@@ -292,6 +295,42 @@ TEST(Assets, EveryMasterDataCodeHasItsPictures) {
                           {message.substr(at + 5, end == std::string::npos ? end : end - at - 5)});
         }
     }
+}
+
+// Two kinds of monster must not share a body: the outlines of any two book figures of one size
+// overlap by less than this share of their joint area.
+TEST(Assets, NoTwoMonstersShareAnOutline) {
+    constexpr double kMostOverlap = 0.85;
+    const Atlas& figure = atlas("figure");
+    ASSERT_FALSE(figure.pixels.empty());
+    struct Outline {
+        std::string code;
+        int w, h;
+        std::vector<bool> solid;
+    };
+    std::vector<Outline> outlines;
+    for (const auto& m : table("monster")) {
+        const auto it = figure.regions.find(text(m, "code"));
+        if (it == figure.regions.end()) continue;
+        const Region& r = it->second;
+        Outline o{it->first, r.w, r.h, std::vector<bool>(static_cast<size_t>(r.w) * r.h)};
+        for (int y = 0; y < r.h; ++y)
+            for (int x = 0; x < r.w; ++x)
+                o.solid[static_cast<size_t>(y) * r.w + x] = figure.alpha(r.x + x, r.y + y) > 0;
+        outlines.push_back(std::move(o));
+    }
+    for (size_t i = 0; i < outlines.size(); ++i)
+        for (size_t j = i + 1; j < outlines.size(); ++j) {
+            const Outline &a = outlines[i], &b = outlines[j];
+            if (a.w != b.w || a.h != b.h) continue;
+            int both = 0, either = 0;
+            for (size_t p = 0; p < a.solid.size(); ++p) {
+                both += a.solid[p] && b.solid[p];
+                either += a.solid[p] || b.solid[p];
+            }
+            EXPECT_LT(both, kMostOverlap * either) << a.code << " and " << b.code << " share an outline ("
+                                                   << 100 * both / std::max(1, either) << "% overlap)";
+        }
 }
 
 TEST(Assets, StartupImagesExistAtTheirSizes) {

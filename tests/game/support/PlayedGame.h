@@ -19,14 +19,16 @@
 namespace testing_support {
 
 // The real game as the executable runs it, headless, over the built assets and the shipped master
-// data, with a fresh data folder of its own and a fixed seed. The test steps frames (1/60 s each) and
+// data, with a fresh data folder of its own (or the one given, to play on from what it holds) and a
+// fixed seed. The test steps frames (1/60 s each) and
 // taps the screen in design coordinates; `playToFirstScene` goes through the start-up screen and the
 // title as a player does. Events of chosen types are noted in order.
 class PlayedGame {
   public:
-    explicit PlayedGame(std::vector<std::string> arguments = {}) {
+    explicit PlayedGame(std::vector<std::string> arguments = {}, const std::filesystem::path& dataFolder = {})
+        : _dataPath(dataFolder.empty() ? dataDir.path() : dataFolder) {
         arguments.insert(arguments.begin(), {"--headless", "--assets", testAssetDir(), "--data-dir",
-                                             dataDir.path().string(), "--seed", "7"});
+                                             _dataPath.string(), "--seed", "7"});
         auto parsed = platform::Options::parse(arguments);
         if (auto* error = std::get_if<std::string>(&parsed)) ADD_FAILURE() << *error;
         application = std::make_unique<platform::Application>(std::get<platform::Options>(parsed));
@@ -45,11 +47,11 @@ class PlayedGame {
     }
 
     void frames(int count) {
-        for (int i = 0; i < count; ++i) application->step();
+        for (int i = 0; i < count; ++i) step();
     }
     // Steps until `done` holds, at most `limit` frames; whether it came to hold.
     bool framesUntil(const std::function<bool()>& done, int limit = 3000) {
-        for (int i = 0; i < limit && !done(); ++i) application->step();
+        for (int i = 0; i < limit && !done(); ++i) step();
         return done();
     }
     void tap(platform::Point point) {
@@ -57,6 +59,7 @@ class PlayedGame {
         application->injectTouch(platform::TouchPhase::Ended, point);
     }
 
+    const std::filesystem::path& dataPath() const { return _dataPath; }
     MainContext& context() const { return Main::instance()->view()->context(); }
     template <class T>
     T& get() const {
@@ -95,19 +98,28 @@ class PlayedGame {
         frames(10);  // the cover lifts
     }
 
-    // Writes what the screen shows now, for a look.
-    void screenshot(const std::string& name) const {
-        const auto folder = std::filesystem::path(testAssetDir()).parent_path() / "screenshots";
+    // Writes what the screen shows now, for a look, into that folder of the build.
+    void screenshot(const std::string& name, const std::string& folderName = "screenshots") const {
+        const auto folder = std::filesystem::path(testAssetDir()).parent_path() / folderName;
         std::filesystem::create_directories(folder);
         EXPECT_TRUE(application->drawToBitmap(true).writePng((folder / name).string()));
     }
 
+    // Frames stepped since launch.
+    std::int64_t framesStepped = 0;
     TemporaryDirectory dataDir{"played-game"};
     std::unique_ptr<platform::Application> application;
     std::function<void()> takeDown;
     std::vector<std::string> sent;
 
   private:
+    std::filesystem::path _dataPath;
+
+    void step() {
+        application->step();
+        ++framesStepped;
+    }
+
     std::string _scene;
     std::string _requested;
 };

@@ -92,8 +92,15 @@ void TutorialModel::start(const std::string& id, bool isForce) {
         Logger::error(MISSING_LINE + id);
         return;
     }
+    // A second start of the script on screen (the end of an attack chain begun by a tap that fell
+    // through the overlay while it advanced) would stack a twin overlay that waits for ever.
+    if (_isRunOpen && id == _startId) {
+        Logger::info("script " + id + " is already on screen");
+        return;
+    }
     _soundDelay.cancel();
     ++_runId;
+    _isRunOpen = true;
     _startId = id;
     dispatch(events::TutorialResponseEvent(events::TutorialResponseEvent::START, id));
 }
@@ -132,8 +139,10 @@ void TutorialModel::closeForMissingLine() {
     dispatch(events::TutorialResponseEvent(events::TutorialResponseEvent::COMPLETE, _startId));
 }
 
-void TutorialModel::cancelPendingStep(std::uint64_t runId) {
-    if (runId == _runId) _soundDelay.cancel();
+void TutorialModel::closeRun(std::uint64_t runId) {
+    if (runId != _runId) return;
+    _soundDelay.cancel();
+    _isRunOpen = false;
 }
 
 }  // namespace common::tutorial::models

@@ -31,8 +31,9 @@ class TutorialModel final : public core::BaseModel {
     ::models::TutorialDataModel& dataModel() const;
     // Counts the scripts started; an overlay remembers the run it belongs to.
     std::uint64_t runId() const { return _runId; }
-    // Stops a sound line's pending delay of that run (its overlay was skipped or closed).
-    void cancelPendingStep(std::uint64_t runId);
+    // The overlay of that run was skipped or closed: its pending sound delay stops, and its script may
+    // be started again.
+    void closeRun(std::uint64_t runId);
 
   protected:
     void onAttached() override;
@@ -43,6 +44,7 @@ class TutorialModel final : public core::BaseModel {
     platform::LocalStore* _so = nullptr;
     std::string _startId;
     std::uint64_t _runId = 0;
+    bool _isRunOpen = false;
     platform::Timer _soundDelay;
 };
 

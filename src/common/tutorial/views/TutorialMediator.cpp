@@ -43,7 +43,7 @@ void TutorialMediator::onRegister() {
 
 void TutorialMediator::onRemove() {
     stopTyping();
-    inject<models::TutorialModel>().cancelPendingStep(_runId);
+    inject<models::TutorialModel>().closeRun(_runId);
     view().dispose();
 }
 

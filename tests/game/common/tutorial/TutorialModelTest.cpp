@@ -124,7 +124,7 @@ TEST_F(TutorialFixture, AMissingNextLineClosesTheOverlayAndReportsTheStartedScri
 TEST_F(TutorialFixture, ASkippedOverlayCancelsItsPendingSoundDelay) {
     send(TutorialEvent::START, "s_001");
     send(TutorialEvent::NEXT, "s_002");
-    model().cancelPendingStep(model().runId());
+    model().closeRun(model().runId());
     game.advanceMs(1000);
     EXPECT_EQ(heard, (std::vector<std::string>{"start s_001", "se se01_get"}));
 }

@@ -287,4 +287,20 @@ TEST_F(OverlayFixture, WithTwoOverlaysOpenOnlyTheNewestAnswers) {
     EXPECT_EQ(overlaysOnStage(), std::vector<TutorialView*>{first.get()});
 }
 
+TEST_F(OverlayFixture, AScriptStartedAgainWhileOnScreenKeepsItsOneOverlayAndOpensAgainOnceClosed) {
+    game.dispatch(TutorialEvent(TutorialEvent::START, "t_001"));
+    const auto first = overlay;
+    game.tick(1);
+    tap();  // the text in full
+    game.dispatch(TutorialEvent(TutorialEvent::START, "t_001"));
+    EXPECT_EQ(overlaysOnStage(), std::vector<TutorialView*>{first.get()});
+    tap();
+    EXPECT_EQ(first->data().id, "t_002") << "the one overlay still answers";
+    game.dispatch(TutorialDisplayEvent(TutorialDisplayEvent::SKIP));
+    game.tick(1);
+    game.dispatch(TutorialEvent(TutorialEvent::START, "t_001"));
+    EXPECT_NE(overlay, first);
+    EXPECT_EQ(overlaysOnStage().size(), 1u);
+}
+
 }  // namespace
