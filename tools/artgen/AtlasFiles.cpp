@@ -10,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace artgen {
 
@@ -89,11 +90,48 @@ void writeAtlasXml(const std::filesystem::path& file, const std::string& imagePa
     writeFile(file, out.str());
 }
 
+namespace {
+// A picture of at most 256 colours (the flat start-up art) as an 8-bit surface with its palette, alpha
+// included; null for a picture of more colours. Such a file holds a quarter of the pixel bytes, so the
+// game inflates it several times faster at launch.
+SDL_Surface* indexedSurface(const Image& image) {
+    std::vector<Rgba> palette;
+    std::vector<uint8_t> indices(static_cast<size_t>(image.width()) * image.height());
+    size_t next = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const Rgba c = image.at(x, y);
+            auto found = std::find(palette.begin(), palette.end(), c);
+            if (found == palette.end()) {
+                if (palette.size() == 256) return nullptr;
+                found = palette.insert(palette.end(), c);
+            }
+            indices[next++] = static_cast<uint8_t>(found - palette.begin());
+        }
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, image.width(), image.height(), 8, SDL_PIXELFORMAT_INDEX8);
+    if (!surface) return nullptr;
+    std::vector<SDL_Color> colours;
+    for (const Rgba& c : palette) colours.push_back({c.r, c.g, c.b, c.a});
+    SDL_SetPaletteColors(surface->format->palette, colours.data(), 0, static_cast<int>(colours.size()));
+    for (int y = 0; y < image.height(); ++y) {
+        std::memcpy(static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y) * surface->pitch,
+                    indices.data() + static_cast<size_t>(y) * image.width(),
+                    static_cast<size_t>(image.width()));
+    }
+    return surface;
+}
+}  // namespace
+
 void writePng(const std::filesystem::path& file, const Image& image) {
     std::filesystem::create_directories(file.parent_path());
     Image copy = image;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.bytes(), copy.width(), copy.height(), 32,
-                                                              copy.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = indexedSurface(image);
+    if (!surface) {
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(copy.bytes(), copy.width(), copy.height(), 32,
+                                                     copy.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    }
     if (!surface) throw std::runtime_error(std::string("SDL surface: ") + SDL_GetError());
     const auto temp = file.string() + ".part";
     const int rc = IMG_SavePNG(surface, temp.c_str());

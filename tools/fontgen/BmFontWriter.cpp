@@ -33,19 +33,22 @@ bool BmFontWriter::write(const std::filesystem::path& folder, const std::string&
 
 bool BmFontWriter::writePng(const std::filesystem::path& path, const std::vector<Glyph>& glyphs,
                             PagePacker::Page page) {
+    // White glyphs whose coverage is their alpha, written as an 8-bit page with one palette entry per
+    // alpha (empty pixels stay transparent black): a quarter of the bytes to inflate at start-up.
     SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_CreateRGBSurfaceWithFormat(0, page.width, page.height, 8, SDL_PIXELFORMAT_INDEX8);
     if (!surface) return false;
+    SDL_Color coverage[256];
+    coverage[0] = {0, 0, 0, 0};
+    for (int i = 1; i < 256; ++i) coverage[i] = {255, 255, 255, static_cast<Uint8>(i)};
+    SDL_SetPaletteColors(surface->format->palette, coverage, 0, 256);
     SDL_FillRect(surface, nullptr, 0);
     auto* pixels = static_cast<Uint8*>(surface->pixels);
     for (const Glyph& glyph : glyphs) {
         for (int y = 0; y < glyph.height; ++y) {
             for (int x = 0; x < glyph.width; ++x) {
-                Uint8 alpha = glyph.coverage[static_cast<std::size_t>(y * glyph.width + x)];
-                if (alpha == 0) continue;
-                Uint8* pixel = pixels + (glyph.y + y) * surface->pitch + (glyph.x + x) * 4;
-                pixel[0] = pixel[1] = pixel[2] = 255;
-                pixel[3] = alpha;
+                pixels[(glyph.y + y) * surface->pitch + glyph.x + x] =
+                    glyph.coverage[static_cast<std::size_t>(y * glyph.width + x)];
             }
         }
     }

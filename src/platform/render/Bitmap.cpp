@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -127,6 +128,26 @@ bool Bitmap::writePng(const std::string& path, std::string* error) const {
     return written;
 }
 
+namespace {
+// An 8-bit picture expanded through its palette straight into the bitmap: several times faster than a
+// general surface conversion, which matters for the flat start-up pictures decoded at launch.
+Bitmap expandPalette(const SDL_Surface& indexed) {
+    const SDL_Palette& palette = *indexed.format->palette;
+    std::array<std::array<std::uint8_t, 4>, 256> colours{};
+    for (int i = 0; i < palette.ncolors && i < 256; ++i) {
+        const SDL_Color& c = palette.colors[i];
+        colours[std::size_t(i)] = {c.r, c.g, c.b, c.a};
+    }
+    Bitmap bitmap(indexed.w, indexed.h);
+    std::uint8_t* out = bitmap.data();
+    for (int row = 0; row < indexed.h; ++row) {
+        const auto* in = static_cast<const std::uint8_t*>(indexed.pixels) + std::size_t(row) * indexed.pitch;
+        for (int x = 0; x < indexed.w; ++x, out += 4) std::memcpy(out, colours[in[x]].data(), 4);
+    }
+    return bitmap;
+}
+}  // namespace
+
 std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, std::string* error) {
     SDL_RWops* ops = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* loaded = ops ? IMG_Load_RW(ops, 1) : nullptr;
@@ -134,8 +155,17 @@ std::optional<Bitmap> Bitmap::decode(std::span<const std::uint8_t> bytes, std::s
         if (error) *error = SDL_GetError();
         return std::nullopt;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
+    if (loaded->format->format == SDL_PIXELFORMAT_INDEX8 && loaded->format->palette &&
+        !SDL_HasColorKey(loaded)) {
+        Bitmap bitmap = expandPalette(*loaded);
+        SDL_FreeSurface(loaded);
+        return bitmap;
+    }
+    // A file already in the bitmap's byte order needs no conversion pass.
+    SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? loaded
+                            : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != loaded) SDL_FreeSurface(loaded);
     if (!rgba) {
         if (error) *error = SDL_GetError();
         return std::nullopt;

@@ -1,4 +1,8 @@
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "platform/display/DeferredRelease.h"
 #include "platform/display/SliceImage.h"
@@ -130,4 +134,29 @@ TEST(BitmapTest, PngRoundTripScaledCopyAndTurn) {
     EXPECT_FALSE(picture.writePng("/nonexistent-folder/x.png", &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(Bitmap::decode(std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(BitmapTest, AnEightBitPngDecodesThroughItsPalette) {
+    SDL_Surface* indexed = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 8, SDL_PIXELFORMAT_INDEX8);
+    ASSERT_TRUE(indexed);
+    const SDL_Color colours[] = {
+        {0x11, 0x22, 0x33, 0xFF}, {0xFF, 0xFF, 0xFF, 0xFF}, {0x40, 0x50, 0x60, 0xFF}};
+    SDL_SetPaletteColors(indexed->format->palette, colours, 0, 3);
+    const Uint8 rows[2][3] = {{0, 1, 2}, {2, 2, 1}};
+    for (int y = 0; y < 2; ++y)
+        std::memcpy(static_cast<Uint8*>(indexed->pixels) + y * indexed->pitch, rows[y], 3);
+    std::vector<std::uint8_t> bytes(4096);
+    SDL_RWops* out = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    ASSERT_EQ(IMG_SavePNG_RW(indexed, out, 0), 0);
+    bytes.resize(static_cast<std::size_t>(SDL_RWtell(out)));
+    SDL_RWclose(out);
+    SDL_FreeSurface(indexed);
+
+    std::optional<Bitmap> decoded = Bitmap::decode(bytes);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->width(), 3);
+    EXPECT_EQ(decoded->pixel(0, 0), 0xFF112233u);
+    EXPECT_EQ(decoded->pixel(1, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(decoded->pixel(2, 1), 0xFFFFFFFFu);
+    EXPECT_EQ(decoded->pixel(0, 1), 0xFF405060u);
 }
