@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <map>
-#include <regex>
+#include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "models/data/UniqueKeys.h"
 
@@ -19,16 +21,54 @@ const std::set<std::string> SOUND_EFFECTS = {
     "se06_death_boss", "se07_collect", "se08_use_item", "se09_get_boss",    "se10_fall2",
     "se11_call_03",    "se_encount",   "j01_start1",    "j03_warning_boss", "j04_clear"};
 
-// The atlas of a face is "figure" and the three digits before its last "_", so the expression after the
-// speaker holds no "_" of its own.
-const std::regex FACE("chara_10[1-6]_[^_]+");
-// The evolution window draws its own lines: a face beginning with "mint" shows the fairy, "cage" the
-// cage, and the heroine speaks otherwise, so a face must begin with one of its three figures.
-const std::regex EVOLUTION_FACE("(heroine|mint|cage).*");
 // The line-id families of the evolution talks: the cage forms that evolve.
 const std::set<std::string> EVOLUTION_FAMILIES = {"cage01", "cage02"};
-const std::regex SOUND_LINE("se:([^:]*)(:[0-9]+)?");
-const std::regex AREA_LINE("area:[^:]+(:[0-9]+(:[0-9]+)?)?");
+
+bool isDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The atlas of a face is "figure" and the three digits before its last "_", so a face is "chara_101" to
+// "chara_106", "_" and an expression that holds no "_" of its own.
+bool isSpeakerFace(std::string_view face) {
+    constexpr std::string_view PREFIX = "chara_10";
+    if (!face.starts_with(PREFIX) || face.size() < PREFIX.size() + 3) return false;
+    const char speaker = face[PREFIX.size()];
+    const std::string_view expression = face.substr(PREFIX.size() + 2);
+    return speaker >= '1' && speaker <= '6' && face[PREFIX.size() + 1] == '_' &&
+           expression.find('_') == std::string_view::npos;
+}
+
+// The evolution window draws its own lines: a face beginning with "mint" shows the fairy, "cage" the
+// cage, and the heroine speaks otherwise, so a face must begin with one of its three figures (and, being
+// one line of text, holds no line break).
+bool isEvolutionFace(std::string_view face) {
+    if (face.find_first_of("\r\n") != std::string_view::npos) return false;
+    return face.starts_with("heroine") || face.starts_with("mint") || face.starts_with("cage");
+}
+
+// The effect key of a sound line "se:<key>" or "se:<key>:<ms>"; none for a line of another form.
+std::optional<std::string> soundLineKey(std::string_view message) {
+    if (!message.starts_with("se:")) return std::nullopt;
+    const std::string_view rest = message.substr(3);
+    const std::size_t colon = rest.find(':');
+    if (colon != std::string_view::npos && !isDigits(rest.substr(colon + 1))) return std::nullopt;
+    return std::string(rest.substr(0, colon));
+}
+
+// "area:<region>", optionally followed by ":<ms>" and a second ":<ms>".
+bool isAreaLine(std::string_view message) {
+    if (!message.starts_with("area:")) return false;
+    std::vector<std::string_view> parts;
+    for (std::string_view rest = message.substr(5);;) {
+        const std::size_t colon = rest.find(':');
+        parts.push_back(rest.substr(0, colon));
+        if (colon == std::string_view::npos) break;
+        rest = rest.substr(colon + 1);
+    }
+    return parts.size() <= 3 && !parts[0].empty() && std::all_of(parts.begin() + 1, parts.end(), isDigits);
+}
 
 std::string lastTwoDigits(int level) {
     const std::string text = "0" + std::to_string(level);
@@ -79,11 +119,11 @@ class Checker {
             fault(row, "action", "must be next or complete, not \"" + line.action + "\"");
         }
         if (EVOLUTION_FAMILIES.contains(familyOf(line.id))) {
-            if (!line.face.empty() && !std::regex_match(line.face, EVOLUTION_FACE))
+            if (!line.face.empty() && !isEvolutionFace(line.face))
                 fault(row, "face",
                       "is an evolution talk line, so it must begin with heroine, mint or cage, not \"" +
                           line.face + "\"");
-        } else if (!line.face.empty() && !std::regex_match(line.face, FACE)) {
+        } else if (!line.face.empty() && !isSpeakerFace(line.face)) {
             fault(row, "face",
                   "must be chara_101 to chara_106 followed by \"_\" and an expression without \"_\", not \"" +
                       line.face + "\"");
@@ -93,17 +133,15 @@ class Checker {
 
     void checkMarker(int row) {
         const auto& line = _doc.tutorial[row];
-        std::smatch match;
         switch (line.kind()) {
             case TutorialLineKind::Sound:
-                if (!std::regex_match(line.message, match, SOUND_LINE))
+                if (const auto key = soundLineKey(line.message); !key)
                     fault(row, "message", "holds \"se:\" but is not a sound line of the form se:<key>:<ms>");
-                else if (!SOUND_EFFECTS.contains(match[1].str()))
-                    fault(row, "message",
-                          "plays \"" + match[1].str() + "\", which is not a sound effect of the game");
+                else if (!SOUND_EFFECTS.contains(*key))
+                    fault(row, "message", "plays \"" + *key + "\", which is not a sound effect of the game");
                 break;
             case TutorialLineKind::Area:
-                if (!std::regex_match(line.message, AREA_LINE))
+                if (!isAreaLine(line.message))
                     fault(row, "message",
                           "holds \"area:\" but is not an area line of the form area:<region>:<ms>:<ms>");
                 break;
