@@ -14,7 +14,6 @@
 #include "models/UserModel.h"
 #include "models/data/AchievementData.h"
 #include "models/data/StoryData.h"
-#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Stage.h"
 #include "popup/book/views/AchievementListItemView.h"
 #include "popup/book/views/BookView.h"
@@ -53,9 +52,7 @@ class Player {
     // Whether a tap on the middle of the object reaches it (nothing above it, not scrolled out of view).
     bool canTap(const platform::DisplayObject& object) const {
         if (!shown(object)) return false;
-        const platform::Rect bounds = object.getBounds(nullptr);
-        const platform::DisplayObject* hit =
-            _game.application->stage().hitTest({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        const platform::DisplayObject* hit = _game.application->stage().hitTest(middleOf(object));
         for (; hit; hit = hit->parent()) {
             if (hit == &object) return true;
         }
@@ -63,8 +60,7 @@ class Player {
     }
     template <class T>
     std::vector<T*> allOnScreen() const {
-        std::vector<T*> found;
-        collect(_game.application->stage(), found);
+        std::vector<T*> found = _game.find<T>();
         std::erase_if(found, [](T* view) { return !shown(*view); });
         return found;
     }
@@ -129,17 +125,12 @@ class Player {
     std::map<std::string, bool> done;
 
   private:
-    template <class T>
-    static void collect(platform::DisplayObject& object, std::vector<T*>& found) {
-        if (auto* view = dynamic_cast<T*>(&object)) found.push_back(view);
-        if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object)) {
-            for (std::size_t i = 0; i < container->numChildren(); ++i)
-                collect(*container->getChildAt(i), found);
-        }
+    static platform::Point middleOf(const platform::DisplayObject& object) {
+        const platform::Rect bounds = object.getBounds(nullptr);
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
     }
     std::string tap(const platform::DisplayObject& object, const std::string& what) {
-        const platform::Rect bounds = object.getBounds(nullptr);
-        _game.tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+        _game.tap(middleOf(object));
         _game.frames(8);
         return what;
     }

@@ -102,10 +102,11 @@ struct KillPoint {
     while (!run.finished()) {
         if (!run.step().empty()) _exit(2);
         wallClock = run.now();
-        const std::string screen = run.player.screenName();
-        if (point.moment == "settlement" && screen == "adventure-result" && screen != lastScreen)
-            kill = ++seen == point.occurrence;  // the expedition's rewards just paid
-        lastScreen = screen;
+        if (point.moment == "settlement") {  // the expedition's rewards just paid
+            const std::string screen = run.player.screenName();
+            if (screen == "adventure-result" && screen != lastScreen) kill = ++seen == point.occurrence;
+            lastScreen = screen;
+        }
         if (kill || (killAtFrame >= 0 && run.game.framesStepped >= killAtFrame)) raise(SIGKILL);
     }
     _exit(3);

@@ -15,6 +15,7 @@
 #include "game/support/TestPaths.h"
 #include "platform/TemporaryDirectory.h"
 #include "platform/app/Application.h"
+#include "platform/display/DisplayObjectContainer.h"
 
 namespace testing_support {
 
@@ -98,6 +99,20 @@ class PlayedGame {
         frames(10);  // the cover lifts
     }
 
+    // Every view of that class on the stage, in the display tree's order (a parent before its children).
+    template <class T>
+    std::vector<T*> find() const {
+        std::vector<T*> found;
+        collect(application->stage(), found);
+        return found;
+    }
+    // The first of them, or null.
+    template <class T>
+    T* findFirst() const {
+        const auto found = find<T>();
+        return found.empty() ? nullptr : found.front();
+    }
+
     // Writes what the screen shows now, for a look, into that folder of the build.
     void screenshot(const std::string& name, const std::string& folderName = "screenshots") const {
         const auto folder = std::filesystem::path(testAssetDir()).parent_path() / folderName;
@@ -113,6 +128,15 @@ class PlayedGame {
     std::vector<std::string> sent;
 
   private:
+    template <class T>
+    static void collect(platform::DisplayObject& object, std::vector<T*>& found) {
+        if (auto* view = dynamic_cast<T*>(&object)) found.push_back(view);
+        if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object)) {
+            for (std::size_t i = 0; i < container->numChildren(); ++i)
+                collect(*container->getChildAt(i), found);
+        }
+    }
+
     std::filesystem::path _dataPath;
 
     void step() {

@@ -33,14 +33,6 @@ using popup::book::events::BookEvent;
 using namespace popup::book::views;
 using testing_support::PlayedGame;
 
-template <class T>
-void collect(platform::DisplayObject& object, std::vector<T*>& found) {
-    if (auto* view = dynamic_cast<T*>(&object)) found.push_back(view);
-    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object)) {
-        for (std::size_t i = 0; i < container->numChildren(); ++i) collect(*container->getChildAt(i), found);
-    }
-}
-
 const platform::Point MONSTER_TAB{120, 742}, STORY_TAB{320, 742}, ACHIEVEMENT_TAB{520, 742}, CLOSE{320, 850};
 // The centre of the first row of the story and achievement lists, and of the first cell of the grid.
 const platform::Point FIRST_ROW{320, 254}, FIRST_CELL{120, 260};
@@ -70,16 +62,7 @@ struct BookGame : PlayedGame {
         dispatch(BookEvent(BookEvent::OPEN));
         frames(5);
     }
-    template <class T>
-    std::vector<T*> find() {
-        std::vector<T*> found;
-        collect(application->stage(), found);
-        return found;
-    }
-    BookView* window() {
-        const auto found = find<BookView>();
-        return found.empty() ? nullptr : found.front();
-    }
+    BookView* window() { return findFirst<BookView>(); }
     std::string counter() { return window()->counter()->text(); }
     void tapAt(platform::Point point) {
         tap(point);

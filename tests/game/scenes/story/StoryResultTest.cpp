@@ -36,17 +36,6 @@ const platform::Point FACEBOOK{195, 693};
 const platform::Point TWITTER{445, 693};
 const platform::Point NEXT{320, 777};
 
-template <class T>
-T* findView(platform::DisplayObject& object) {
-    if (auto* found = dynamic_cast<T*>(&object)) return found;
-    if (auto* container = dynamic_cast<platform::DisplayObjectContainer*>(&object)) {
-        for (std::size_t i = 0; i < container->numChildren(); ++i) {
-            if (auto* found = findView<T>(*container->getChildAt(i))) return found;
-        }
-    }
-    return nullptr;
-}
-
 bool logged(const std::string& start) {
     const auto& logs = Logger::logs();
     return std::any_of(logs.begin(), logs.end(),
@@ -73,7 +62,7 @@ struct ResultGame : PlayedGame {
         });
         Logger::clearLogs();
     }
-    StoryResultView* window() const { return findView<StoryResultView>(application->stage()); }
+    StoryResultView* window() const { return findFirst<StoryResultView>(); }
     std::filesystem::path sharedFile() const { return dataDir.path() / "share.png"; }
 };
 
