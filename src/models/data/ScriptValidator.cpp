@@ -7,8 +7,8 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
-#include <vector>
 
+#include "common/util/ColonFields.h"
 #include "models/data/UniqueKeys.h"
 
 namespace models::data {
@@ -50,24 +50,17 @@ bool isEvolutionFace(std::string_view face) {
 
 // The effect key of a sound line "se:<key>" or "se:<key>:<ms>"; none for a line of another form.
 std::optional<std::string> soundLineKey(std::string_view message) {
-    if (!message.starts_with("se:")) return std::nullopt;
-    const std::string_view rest = message.substr(3);
-    const std::size_t colon = rest.find(':');
-    if (colon != std::string_view::npos && !isDigits(rest.substr(colon + 1))) return std::nullopt;
-    return std::string(rest.substr(0, colon));
+    const auto fields = common::util::splitAtColons(message);
+    if (fields[0] != "se" || fields.size() < 2 || fields.size() > 3) return std::nullopt;
+    if (fields.size() == 3 && !isDigits(fields[2])) return std::nullopt;
+    return std::string(fields[1]);
 }
 
 // "area:<region>", optionally followed by ":<ms>" and a second ":<ms>".
 bool isAreaLine(std::string_view message) {
-    if (!message.starts_with("area:")) return false;
-    std::vector<std::string_view> parts;
-    for (std::string_view rest = message.substr(5);;) {
-        const std::size_t colon = rest.find(':');
-        parts.push_back(rest.substr(0, colon));
-        if (colon == std::string_view::npos) break;
-        rest = rest.substr(colon + 1);
-    }
-    return parts.size() <= 3 && !parts[0].empty() && std::all_of(parts.begin() + 1, parts.end(), isDigits);
+    const auto fields = common::util::splitAtColons(message);
+    return fields[0] == "area" && fields.size() >= 2 && fields.size() <= 4 && !fields[1].empty() &&
+           std::all_of(fields.begin() + 2, fields.end(), isDigits);
 }
 
 std::string lastTwoDigits(int level) {
