@@ -1,7 +1,10 @@
 #include "platform/render/SdlRenderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
+#include "platform/render/SoftwareTriangles.h"
 #include "platform/render/Texture.h"
 
 namespace platform {
@@ -50,7 +53,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::create(SDL_Window* window, Kind kind, 
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : _renderer(renderer), _id(nextRendererId()) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) _name = info.name;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        _name = info.name;
+        _software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
     _vertices.reserve(4 * 1024);
     _indices.reserve(6 * 1024);
 }
@@ -64,9 +70,12 @@ void SdlRenderer::onDeviceReset() {
     _id = nextRendererId();
 }
 
-void SdlRenderer::beginFrame(int, int, std::uint32_t argb) {
+void SdlRenderer::beginFrame(int deviceWidth, int deviceHeight, std::uint32_t argb) {
     _stats = {};
     _clip.reset();
+    _device = {0, 0, float(deviceWidth), float(deviceHeight)};
+    _visible = _device;
+    SDL_RenderGetScale(_renderer, &_scale.x, &_scale.y);
     SDL_RenderSetClipRect(_renderer, nullptr);
     SDL_SetRenderDrawColor(_renderer, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
     SDL_RenderClear(_renderer);
@@ -77,6 +86,7 @@ void SdlRenderer::setClip(const std::optional<Rect>& rect) {
     flush();
     _clip = rect;
     if (!rect) {
+        _visible = _device;
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
@@ -85,6 +95,7 @@ void SdlRenderer::setClip(const std::optional<Rect>& rect) {
     int x0 = edge(rect->left()), y0 = edge(rect->top());
     int x1 = edge(rect->right()), y1 = edge(rect->bottom());
     SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    _visible = _device.intersection(Rect{float(clip.x), float(clip.y), float(clip.w), float(clip.h)});
     if (clip.w == 0 || clip.h == 0) clip = {-1, -1, 1, 1};  // an empty clip must still hide everything
     SDL_RenderSetClipRect(_renderer, &clip);
 }
@@ -125,14 +136,24 @@ void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const De
         _batchTexture = gpu;
     }
     float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
+    int textureSide = 0;
     if (texture) {
-        const float w = float(texture->pixels().width()), h = float(texture->pixels().height());
-        u0 = quad.source.left() / w, u1 = quad.source.right() / w;
-        v0 = quad.source.top() / h, v1 = quad.source.bottom() / h;
+        const int w = texture->pixels().width(), h = texture->pixels().height();
+        u0 = quad.source.left() / float(w), u1 = quad.source.right() / float(w);
+        v0 = quad.source.top() / float(h), v1 = quad.source.bottom() / float(h);
+        textureSide = std::max(w, h);
+    }
+    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) corners[i] = {{quad.corners[i].x, quad.corners[i].y}, color, uv[i]};
+    if (_software) {
+        // SDL rasterises in window pixels, so a scaled-up window makes every triangle larger.
+        const float scale = std::max(1.0f, _scale.x * _scale.y);
+        return SoftwareTriangles::append(corners, _visible, int(std::ceil(float(textureSide) * scale)),
+                                         _vertices, _indices);
     }
     const int first = int(_vertices.size());
-    const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
-    for (int i = 0; i < 4; ++i) _vertices.push_back({{quad.corners[i].x, quad.corners[i].y}, color, uv[i]});
+    _vertices.insert(_vertices.end(), std::begin(corners), std::end(corners));
     for (int i : {0, 1, 2, 1, 3, 2}) _indices.push_back(first + i);
 }
 

@@ -51,6 +51,12 @@ class SdlRenderer : public RenderBackend {
     std::vector<int> _indices;
     SDL_Texture* _batchTexture = nullptr;
     std::optional<Rect> _clip;
+    // SDL's software rasteriser is handed only what it can draw (see SoftwareTriangles).
+    bool _software = false;
+    Rect _device;
+    // The device pixels the clip lets through.
+    Rect _visible;
+    SDL_FPoint _scale{1, 1};
 };
 
 }  // namespace platform

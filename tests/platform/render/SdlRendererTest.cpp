@@ -91,3 +91,60 @@ TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
     SDL_DestroyWindow(window);
     SDL_Quit();  // also closes the system bus connection the video system opened
 }
+
+// A turned, half-transparent beam far taller than the screen, as an expedition's light draws: SDL's
+// software rasteriser read far outside the texture for it and crashed. It must draw what the headless
+// renderer draws.
+TEST(SdlRendererTest, DrawsAHugeTurnedQuadOnTheSoftwareRendererAsTheHeadlessOneDoes) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 480, 720, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    std::string error;
+    auto renderer = SdlRenderer::create(window, SdlRenderer::Kind::Software, 480, 720, &error);
+    ASSERT_NE(renderer, nullptr) << error;
+
+    Bitmap pixels(1024, 996);
+    for (int y = 0; y < 996; ++y) {
+        for (int x = 0; x < 1024; ++x) {
+            pixels.setPixel(
+                x, y, 0xFF000000u | std::uint32_t((x / 16) * 4) << 16 | std::uint32_t((y / 8) * 2) << 8);
+        }
+    }
+    TexturePtr atlas = Texture::fromBitmap(std::move(pixels));
+    DeviceQuad beam{
+        {{414.375061f, -695.175f}, {414.37497f, 1629.82f}, {65.6251f, -695.175f}, {65.625f, 1629.82f}},
+        Rect{0, 644, 1000, 150},
+        0xFFFFFF,
+        0.3f};
+    HeadlessRenderer headless;
+    for (RenderBackend* backend :
+         {static_cast<RenderBackend*>(renderer.get()), static_cast<RenderBackend*>(&headless)}) {
+        backend->beginFrame(480, 720, 0xFF102030);
+        backend->setClip(Rect{0, 180, 480, 360});
+        backend->drawQuad(atlas.get(), Smoothing::Nearest, beam);
+        backend->setClip(std::nullopt);
+    }
+    headless.endFrame();
+    Bitmap shown(480, 720);
+    ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), 480 * 4),
+              0);
+    renderer->endFrame();
+    int same = 0, samples = 0;
+    for (int y = 150; y < 570; y += 7) {
+        for (int x = 40; x < 440; x += 7) {
+            ++samples;
+            const std::uint32_t a = shown.pixel(x, y), b = headless.frame().pixel(x, y);
+            bool close = true;
+            for (int shift : {0, 8, 16, 24})
+                close = close && std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= 3;
+            same += close;
+        }
+    }
+    // Rounding at the texture's colour steps may differ by a pixel; nothing else may.
+    EXPECT_GT(same, samples * 95 / 100) << same << " of " << samples;
+
+    renderer.reset();
+    atlas.reset();
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+}
