@@ -86,13 +86,16 @@ bool FileLocalStore::flush() {
         log(LogLevel::Error, "local store " + name() + ": data is not an object, not written");
         return false;
     }
+    if (_commit != nullptr && !_commit->isOpen()) {
+        _commit->hold(*this);
+        return true;
+    }
     std::error_code error;
     fs::create_directories(_directory, error);
     const fs::path temporary = _directory / StoreFiles::temporaryName(temporaryPrefix());
     const std::string text = _data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const bool inCommit = _commit != nullptr && _commit->isOpen();
     if (StoreFiles::writeDurably(temporary, text)) {
-        if (inCommit) {
+        if (_commit) {
             _commit->stage(temporary, _path);
             return true;
         }
@@ -104,7 +107,7 @@ bool FileLocalStore::flush() {
     log(LogLevel::Error,
         "local store " + name() + ": could not write " + _path.string() + ": " + std::strerror(errno));
     ::unlink(temporary.c_str());
-    if (inCommit) _commit->fail();
+    if (_commit) _commit->fail();
     return false;
 }
 

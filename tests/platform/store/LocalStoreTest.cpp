@@ -58,6 +58,8 @@ TEST_F(LocalStoreTest, FlushedDataComesBackWithItsTypes) {
         EXPECT_EQ(&store, &provider.store("user"));
         store.data() = saved;
         ASSERT_TRUE(store.flush());
+        provider.beginCommit();
+        ASSERT_TRUE(provider.endCommit());
     }
     auto provider = LocalStoreProvider::inDirectory(dir / "nested");
     const nlohmann::json& loaded = provider.store("user").data();
@@ -177,6 +179,14 @@ TEST_F(LocalStoreTest, StoresFlushedInOneCommitChangeOnlyAtItsEndAndTogether) {
         auto provider = LocalStoreProvider::inDirectory(dir);
         provider.store("user").data()["gold"] = 1;
         provider.store("user").flush();
+        EXPECT_FALSE(fs::exists(dir / "user.json")) << "a flush outside a commit waits for the next one";
+        provider.beginCommit();
+        EXPECT_TRUE(provider.endCommit());
+        EXPECT_FALSE(provider.hasHeldWrites());
+        provider.store("book").data()["m1"] = 1;
+        provider.store("book").flush();  // held, and written as it stands when the commit ends
+        EXPECT_TRUE(provider.hasHeldWrites());
+        provider.store("book").data()["m1"] = 4;
         provider.beginCommit();
         provider.store("user").data()["gold"] = 2;
         EXPECT_TRUE(provider.store("user").flush());
@@ -188,10 +198,12 @@ TEST_F(LocalStoreTest, StoresFlushedInOneCommitChangeOnlyAtItsEndAndTogether) {
         EXPECT_TRUE(provider.endCommit());
         EXPECT_EQ(FileLocalStore(dir, "user").data()["gold"], 1) << "nothing changes before the end";
         EXPECT_FALSE(fs::exists(dir / "cage.json"));
+        EXPECT_FALSE(fs::exists(dir / "book.json"));
         EXPECT_TRUE(provider.endCommit());
     }
     EXPECT_EQ(FileLocalStore(dir, "user").data()["gold"], 3);
     EXPECT_EQ(FileLocalStore(dir, "cage").data()["m1"], 3);
+    EXPECT_EQ(FileLocalStore(dir, "book").data()["m1"], 4);
     EXPECT_TRUE(filesStartingWith(".").empty());
 }
 
