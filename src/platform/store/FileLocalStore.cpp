@@ -35,11 +35,15 @@ FileLocalStore::FileLocalStore(fs::path directory, std::string name, StoreCommit
 }
 
 void FileLocalStore::load() {
+    // The path's own type, a link not followed: only a regular file is ever opened, since opening a
+    // FIFO would wait for a writer for ever.
     std::error_code error;
-    if (!fs::exists(_path, error)) {
+    const fs::file_type type = fs::symlink_status(_path, error).type();
+    if (type == fs::file_type::not_found) {
         log(LogLevel::Warning, "local store " + name() + ": no saved data, starting empty");
         return;
     }
+    if (type != fs::file_type::regular) return keepBadFile("is " + StoreFiles::describe(type));
     std::string text;
     if (!StoreFiles::readRegularFile(_path, text)) return keepBadFile("cannot be read");
     auto parsed = parseJson(text);
@@ -54,7 +58,7 @@ void FileLocalStore::keepBadFile(const std::string& reason) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         kept = _path;
         kept += ".bad-" + std::to_string(epochMs()) + (attempt ? "-" + std::to_string(attempt) : "");
-        if (!fs::exists(kept, error)) break;
+        if (fs::symlink_status(kept, error).type() == fs::file_type::not_found) break;
     }
     fs::rename(_path, kept, error);
     if (error) {
@@ -72,7 +76,7 @@ void FileLocalStore::keepBadFile(const std::string& reason) {
 void FileLocalStore::setAside(const std::string& reason) {
     _data = nlohmann::json::object();
     std::error_code error;
-    if (fs::exists(_path, error)) return keepBadFile(reason);
+    if (fs::symlink_status(_path, error).type() != fs::file_type::not_found) return keepBadFile(reason);
     log(LogLevel::Warning, "local store " + name() + ": data " + reason + ", starting empty");
 }
 
