@@ -14,20 +14,23 @@ namespace controllers {
 
 void GameDataCommand::execute() {
     if (event().type() != events::GameDataEvent::SAVE) return;
-    auto& user = inject<::models::UserModel>();
-    // Before the load, the models hold defaults that would overwrite the stored state.
-    if (!user.isSaveDataLoaded()) return;
     // One state: gold spent and the cage it paid for are never saved apart, even if the game is killed.
+    // The commit also carries every store flushed since the last one (script flags, settings).
     auto& stores = inject<platform::LocalStoreProvider>();
     stores.beginCommit();
-    user.saveData();
+    // Before the load, the models hold defaults that would overwrite the stored state.
+    if (inject<::models::UserModel>().isSaveDataLoaded()) saveModels();
+    stores.endCommit();
+}
+
+void GameDataCommand::saveModels() {
+    inject<::models::UserModel>().saveData();
     inject<scenes::home::models::HomeModel>().saveData();
     inject<scenes::cage::models::CageModel>().saveData();
     inject<popup::book::models::BookModel>().saveData();
     inject<common::achievement::models::AchievementModel>().saveData();
     inject<core::sound::models::SoundModel>().saveData();
     inject<core::notification::models::LocalNotificationModel>().saveData();
-    stores.endCommit();
 }
 
 }  // namespace controllers

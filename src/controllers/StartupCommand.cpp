@@ -7,6 +7,7 @@
 #include "core/texture/BitmapFontFactory.h"
 #include "core/texture/TextureFactory.h"
 #include "platform/display/Stage.h"
+#include "platform/store/LocalStoreProvider.h"
 
 namespace controllers {
 
@@ -40,7 +41,11 @@ void StartupCommand::start() {
     }
     stage->setColor(0x000000);
     auto self = std::static_pointer_cast<StartupCommand>(shared_from_this());
-    stage->addFrameListener([self](double) { self->dispatch(self->_update); });
+    _stores = &inject<platform::LocalStoreProvider>();
+    stage->addFrameListener([self](double) {
+        self->dispatch(self->_update);
+        if (self->_stores->hasHeldWrites()) self->dispatch(self->_save);
+    });
     contextView().addChild(std::make_shared<core::scene::views::SceneView>());
 }
 

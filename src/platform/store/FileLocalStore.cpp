@@ -35,11 +35,15 @@ FileLocalStore::FileLocalStore(fs::path directory, std::string name, StoreCommit
 }
 
 void FileLocalStore::load() {
+    // The path's own type, a link not followed: only a regular file is ever opened, since opening a
+    // FIFO would wait for a writer for ever.
     std::error_code error;
-    if (!fs::exists(_path, error)) {
+    const fs::file_type type = fs::symlink_status(_path, error).type();
+    if (type == fs::file_type::not_found) {
         log(LogLevel::Warning, "local store " + name() + ": no saved data, starting empty");
         return;
     }
+    if (type != fs::file_type::regular) return keepBadFile("is " + StoreFiles::describe(type));
     std::string text;
     if (!StoreFiles::readRegularFile(_path, text)) return keepBadFile("cannot be read");
     auto parsed = parseJson(text);
@@ -54,7 +58,7 @@ void FileLocalStore::keepBadFile(const std::string& reason) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         kept = _path;
         kept += ".bad-" + std::to_string(epochMs()) + (attempt ? "-" + std::to_string(attempt) : "");
-        if (!fs::exists(kept, error)) break;
+        if (fs::symlink_status(kept, error).type() == fs::file_type::not_found) break;
     }
     fs::rename(_path, kept, error);
     if (error) {
@@ -72,7 +76,7 @@ void FileLocalStore::keepBadFile(const std::string& reason) {
 void FileLocalStore::setAside(const std::string& reason) {
     _data = nlohmann::json::object();
     std::error_code error;
-    if (fs::exists(_path, error)) return keepBadFile(reason);
+    if (fs::symlink_status(_path, error).type() != fs::file_type::not_found) return keepBadFile(reason);
     log(LogLevel::Warning, "local store " + name() + ": data " + reason + ", starting empty");
 }
 
@@ -86,13 +90,16 @@ bool FileLocalStore::flush() {
         log(LogLevel::Error, "local store " + name() + ": data is not an object, not written");
         return false;
     }
+    if (_commit != nullptr && !_commit->isOpen()) {
+        _commit->hold(*this);
+        return true;
+    }
     std::error_code error;
     fs::create_directories(_directory, error);
     const fs::path temporary = _directory / StoreFiles::temporaryName(temporaryPrefix());
     const std::string text = _data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    const bool inCommit = _commit != nullptr && _commit->isOpen();
     if (StoreFiles::writeDurably(temporary, text)) {
-        if (inCommit) {
+        if (_commit) {
             _commit->stage(temporary, _path);
             return true;
         }
@@ -104,7 +111,7 @@ bool FileLocalStore::flush() {
     log(LogLevel::Error,
         "local store " + name() + ": could not write " + _path.string() + ": " + std::strerror(errno));
     ::unlink(temporary.c_str());
-    if (inCommit) _commit->fail();
+    if (_commit) _commit->fail();
     return false;
 }
 

@@ -15,8 +15,8 @@ class StoreCommit;
 // either the old or the new data, never a torn file.
 class FileLocalStore final : public LocalStore {
   public:
-    // The name must be a valid store name (see LocalStoreProvider). While `commit` is open, a flush
-    // stages its synced file there instead of replacing the store's file.
+    // The name must be a valid store name (see LocalStoreProvider). With a `commit`, a flush stages its
+    // synced file there while it is open, and is held for the next one while it is not.
     FileLocalStore(std::filesystem::path directory, std::string name, StoreCommit* commit = nullptr);
 
     bool flush() override;

@@ -18,7 +18,8 @@ class LocalStore {
     nlohmann::json& data() { return _data; }
     const nlohmann::json& data() const { return _data; }
 
-    // Writes the data as it stands; false (and logged) when it could not be written.
+    // Writes the data as it stands (a store of a data directory: with the next commit of its provider);
+    // false (and logged) when it could not be written.
     virtual bool flush() = 0;
     // Empties the data and removes what was written.
     virtual void clear() = 0;

@@ -74,4 +74,8 @@ bool LocalStoreProvider::endCommit() {
     return _commit ? _commit->end() : true;
 }
 
+bool LocalStoreProvider::hasHeldWrites() const {
+    return _commit && _commit->hasHeld();
+}
+
 }  // namespace platform

@@ -35,8 +35,10 @@ class LocalStoreProvider {
     // The stores flushed from `beginCommit` to `endCommit` take effect together: after a kill at any
     // moment the next start finds all of them as they were or all as written. A commit begun inside
     // another joins it. False when nothing could be committed (logged; every store keeps its data).
+    // A file store flushed outside a commit is held and written, as it stands then, by the next commit.
     void beginCommit();
     bool endCommit();
+    bool hasHeldWrites() const;
     const std::optional<std::filesystem::path>& directory() const { return _directory; }
 
   private:

@@ -1,10 +1,12 @@
 #include "platform/store/StoreCommit.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/loader/Json.h"
 #include "platform/log/Log.h"
+#include "platform/store/LocalStore.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "platform/store/StoreFiles.h"
 
@@ -66,7 +68,9 @@ void StoreCommit::begin() {
 }
 
 bool StoreCommit::end() {
-    if (_depth == 0 || --_depth > 0) return true;
+    if (_depth == 0) return true;
+    if (_depth == 1) stageHeld();
+    if (--_depth > 0) return true;
     if (_failed) {
         _failed = false;
         discardStaged();
@@ -95,6 +99,17 @@ void StoreCommit::stage(const fs::path& temporary, const fs::path& target) {
         return;
     }
     _staged.push_back({temporary, target});
+}
+
+void StoreCommit::hold(LocalStore& store) {
+    if (std::find(_held.begin(), _held.end(), &store) == _held.end()) _held.push_back(&store);
+}
+
+void StoreCommit::stageHeld() {
+    // Taken first: a store that cannot be written drops the commit, and is not retried every frame.
+    const std::vector<LocalStore*> held = std::move(_held);
+    _held.clear();
+    for (LocalStore* store : held) store->flush();
 }
 
 void StoreCommit::discardStaged() {

@@ -6,12 +6,15 @@
 
 namespace platform {
 
+class LocalStore;
+
 // Makes the flushes of several file stores of one directory take effect together, so that a process
 // killed at any moment leaves either every store as it was or every store as written. Between `begin`
 // and `end`, a store writes and syncs its temporary file and stages it here; `end` then writes a commit
 // record naming every staged file, renames them over their stores and removes the record. A start that
 // finds a record completes its renames (every file it names was whole before it was written); files
-// staged without a record are left to the stores, which remove them as stale.
+// staged without a record are left to the stores, which remove them as stale. A store flushed outside
+// a commit is held and written with the next one, so that no store ever reaches the disk on its own.
 class StoreCommit {
   public:
     explicit StoreCommit(std::filesystem::path directory);
@@ -32,6 +35,10 @@ class StoreCommit {
     // A store of the commit could not be written: the commit is dropped whole.
     void fail() { _failed = true; }
 
+    // A store flushed while no commit is open: the next commit writes it as it stands then.
+    void hold(LocalStore& store);
+    bool hasHeld() const { return !_held.empty(); }
+
   private:
     struct Staged {
         std::filesystem::path temporary;
@@ -41,12 +48,15 @@ class StoreCommit {
     bool writeRecord() const;
     void apply(const std::vector<Staged>& files) const;
     void removeRecord() const;
+    // Flushes the held stores into the commit that is ending.
+    void stageHeld();
 
     std::filesystem::path _directory;
     std::filesystem::path _record;
     int _depth = 0;
     bool _failed = false;
     std::vector<Staged> _staged;
+    std::vector<LocalStore*> _held;
 };
 
 }  // namespace platform

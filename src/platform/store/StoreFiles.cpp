@@ -56,7 +56,7 @@ void StoreFiles::syncDirectory(const std::filesystem::path& directory) {
 }
 
 bool StoreFiles::readRegularFile(const std::filesystem::path& path, std::string& text) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (fd < 0) return false;
     struct stat info {};
     bool read = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -72,6 +72,25 @@ bool StoreFiles::readRegularFile(const std::filesystem::path& path, std::string&
     }
     ::close(fd);
     return read;
+}
+
+std::string StoreFiles::describe(std::filesystem::file_type type) {
+    using std::filesystem::file_type;
+    switch (type) {
+        case file_type::directory:
+            return "a directory";
+        case file_type::symlink:
+            return "a symbolic link";
+        case file_type::fifo:
+            return "a FIFO";
+        case file_type::socket:
+            return "a socket";
+        case file_type::block:
+        case file_type::character:
+            return "a device";
+        default:
+            return "not a regular file";
+    }
 }
 
 std::string StoreFiles::temporaryName(const std::string& prefix) {

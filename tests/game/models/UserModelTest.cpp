@@ -337,8 +337,11 @@ TEST(UserModel, TheStoreRoundTripsEveryKeyAcrossARestartCarryingTheReservedOnesU
         first.world->dispatch(FeverItemEvent(FeverItemEvent::ADD, 4));
         first.world->dispatch(events::CoolAdventureEvent(events::CoolAdventureEvent::ADD, 600));
         first.world->dispatch(events::CoolRewardedVideoEvent(events::CoolRewardedVideoEvent::ADD, 60));
-        first.world->game.stores.store("user").data()["future_key"] = "kept";
+        auto& stores = first.world->game.stores;
+        stores.store("user").data()["future_key"] = "kept";
+        stores.beginCommit();
         first.user().saveData();
+        stores.endCommit();
     }
     RestoredWorld second(Json::object(), folder.stores());
     EXPECT_EQ(second.user().exp().current(), 40);

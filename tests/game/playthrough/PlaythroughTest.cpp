@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -130,6 +131,18 @@ TEST(Playthrough, ANewGamePlayedByTouchesAloneToTheEndAndBackHome) {
     for (const char* move : {"fever", "expedition", "claim", "dialogue"})
         EXPECT_GT(run.moves[move], 0) << move;
     run.printSummary();
+}
+
+// The stores of a game stopped between the completion of the first home script and the readying of the
+// lesson after it, as an older version could write them: the relaunch plays on to the end.
+TEST(Playthrough, AGameStoppedBetweenTwoLessonStepsPlaysOnToTheEnd) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    TemporaryDirectory data("playthrough-lesson-gap");
+    std::ofstream(data.path() / "tutorial.json")
+        << R"({"complete":{"opening_000":true,"opening_001":true,"stage01_001":true},"ready":{}})";
+    Playthrough run(data.path());
+    run.start();
+    ASSERT_EQ(playToTheEnd(run), "") << "at level " << run.game.get<models::UserModel>().exp().level();
 }
 
 // The same game killed in the middle of a boss story (after the first save), of an attack chain, right

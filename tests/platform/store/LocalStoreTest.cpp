@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -58,6 +63,8 @@ TEST_F(LocalStoreTest, FlushedDataComesBackWithItsTypes) {
         EXPECT_EQ(&store, &provider.store("user"));
         store.data() = saved;
         ASSERT_TRUE(store.flush());
+        provider.beginCommit();
+        ASSERT_TRUE(provider.endCommit());
     }
     auto provider = LocalStoreProvider::inDirectory(dir / "nested");
     const nlohmann::json& loaded = provider.store("user").data();
@@ -97,18 +104,52 @@ TEST_F(LocalStoreTest, BadFileLoadsEmptyAndIsKeptBesideTheStore) {
     }
 }
 
-TEST_F(LocalStoreTest, ADirectoryWhereTheFileShouldBeIsKeptAsideLikeABadFile) {
-    fs::create_directories(dir / "cage.json" / "inside");
-    {
-        FileLocalStore store(dir, "cage");
-        EXPECT_TRUE(store.data().is_object() && store.data().empty());
-        store.data()["monster"] = {{"m1", 2}};
-        EXPECT_TRUE(store.flush());
+// Nothing but a regular file is ever opened: a FIFO would hold the start for ever, a link would be
+// followed. Each is kept aside itself, the link and not its target, and the store starts empty.
+TEST_F(LocalStoreTest, APathThatIsNotARegularFileIsKeptAsideUnopenedLikeABadFile) {
+    writeFile(dir / "target.json", R"({"monster": {"m1": 7}})");
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+        fs::file_type kept;
+    };
+    const std::vector<Case> cases = {
+        {"directory", [](const fs::path& at) { fs::create_directories(at / "inside"); },
+         fs::file_type::directory},
+        {"FIFO", [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0644), 0); }, fs::file_type::fifo},
+        {"socket",
+         [](const fs::path& at) {
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             ASSERT_LT(at.string().size(), sizeof address.sun_path);
+             std::strcpy(address.sun_path, at.c_str());
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);
+         },
+         fs::file_type::socket},
+        {"link", [this](const fs::path& at) { fs::create_symlink(dir / "target.json", at); },
+         fs::file_type::symlink},
+        {"dangling link", [this](const fs::path& at) { fs::create_symlink(dir / "nowhere.json", at); },
+         fs::file_type::symlink},
+    };
+    for (const auto& c : cases) {
+        c.make(dir / "cage.json");
+        {
+            FileLocalStore store(dir, "cage");
+            EXPECT_TRUE(store.data().is_object() && store.data().empty()) << c.what;
+            store.data()["monster"] = {{"m1", 2}};
+            EXPECT_TRUE(store.flush());
+        }
+        const auto kept = filesStartingWith("cage.json.bad-");
+        ASSERT_EQ(kept.size(), 1u) << c.what;
+        EXPECT_EQ(fs::symlink_status(dir / kept[0]).type(), c.kept) << c.what;
+        EXPECT_EQ(fs::symlink_status(dir / "cage.json").type(), fs::file_type::regular) << c.what;
+        EXPECT_EQ(FileLocalStore(dir, "cage").data()["monster"]["m1"], 2) << c.what;
+        fs::remove_all(dir / kept[0]);
+        fs::remove(dir / "cage.json");
     }
-    const auto kept = filesStartingWith("cage.json.bad-");
-    ASSERT_EQ(kept.size(), 1u);
-    EXPECT_TRUE(fs::is_directory(dir / kept[0] / "inside"));
-    EXPECT_EQ(FileLocalStore(dir, "cage").data()["monster"]["m1"], 2);
+    EXPECT_EQ(readFile(dir / "target.json"), R"({"monster": {"m1": 7}})");
 }
 
 TEST_F(LocalStoreTest, NamesThatAreNotPlainWordsNeverTouchTheDisk) {
@@ -177,6 +218,14 @@ TEST_F(LocalStoreTest, StoresFlushedInOneCommitChangeOnlyAtItsEndAndTogether) {
         auto provider = LocalStoreProvider::inDirectory(dir);
         provider.store("user").data()["gold"] = 1;
         provider.store("user").flush();
+        EXPECT_FALSE(fs::exists(dir / "user.json")) << "a flush outside a commit waits for the next one";
+        provider.beginCommit();
+        EXPECT_TRUE(provider.endCommit());
+        EXPECT_FALSE(provider.hasHeldWrites());
+        provider.store("book").data()["m1"] = 1;
+        provider.store("book").flush();  // held, and written as it stands when the commit ends
+        EXPECT_TRUE(provider.hasHeldWrites());
+        provider.store("book").data()["m1"] = 4;
         provider.beginCommit();
         provider.store("user").data()["gold"] = 2;
         EXPECT_TRUE(provider.store("user").flush());
@@ -188,10 +237,12 @@ TEST_F(LocalStoreTest, StoresFlushedInOneCommitChangeOnlyAtItsEndAndTogether) {
         EXPECT_TRUE(provider.endCommit());
         EXPECT_EQ(FileLocalStore(dir, "user").data()["gold"], 1) << "nothing changes before the end";
         EXPECT_FALSE(fs::exists(dir / "cage.json"));
+        EXPECT_FALSE(fs::exists(dir / "book.json"));
         EXPECT_TRUE(provider.endCommit());
     }
     EXPECT_EQ(FileLocalStore(dir, "user").data()["gold"], 3);
     EXPECT_EQ(FileLocalStore(dir, "cage").data()["m1"], 3);
+    EXPECT_EQ(FileLocalStore(dir, "book").data()["m1"], 4);
     EXPECT_TRUE(filesStartingWith(".").empty());
 }
 

@@ -35,6 +35,14 @@ std::int64_t delayOf(const std::vector<std::string_view>& parts) {
     return error == std::errc{} && end == part.data() + part.size() && delay > 0 ? delay : 0;
 }
 
+// The home field's lessons: the completion of each step readies the next one in the same moment.
+struct LessonStep {
+    const char* step;
+    const char* next;
+};
+constexpr LessonStep LESSON_CHAIN[] = {
+    {"stage01_001", "stage01_101"}, {"stage01_101", "fever001"}, {"fever001", "stage01_201"}};
+
 bool holdsTrue(const nlohmann::json& flags, const std::string& id) {
     if (!flags.is_object()) return false;
     const auto found = flags.find(id);
@@ -56,6 +64,23 @@ void TutorialModel::restoreData() {
     for (const char* key : {KEY_READY, KEY_COMPLETE}) {
         if (!data.contains(key) || !data[key].is_object()) data[key] = nlohmann::json::object();
     }
+    readyMissingLessonSteps();
+}
+
+// A store written by an older version between a step's completion and the readying of the next step
+// would leave the lesson with no way on: the next step is readied as the completion would have done.
+void TutorialModel::readyMissingLessonSteps() {
+    std::string readied;
+    for (const auto& [step, next] : LESSON_CHAIN) {
+        if (!checkComplete(step) || checkReady(next) || checkComplete(next)) continue;
+        _so->data()[KEY_READY][next] = true;
+        readied += (readied.empty() ? "" : ", ") + std::string(next);
+    }
+    if (readied.empty()) return;
+    Logger::warning(std::string("stored script flags: the lesson steps after complete ones were missing; "
+                                "readied ") +
+                    readied);
+    _so->flush();
 }
 
 void TutorialModel::ready(const std::string& id) {

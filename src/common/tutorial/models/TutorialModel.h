@@ -16,7 +16,9 @@ class LocalStore;
 namespace common::tutorial::models {
 
 // The script runner and the script flags. A script id is ready (made ready, not yet complete) or
-// complete (final); the flags are kept in the store "tutorial" and written the moment they change.
+// complete (final); the flags are kept in the store "tutorial", flushed the moment they change and
+// committed with the rest of the game. The restore readies a lesson step whose step before it is
+// complete when the store holds neither flag for it.
 class TutorialModel final : public core::BaseModel {
   public:
     void restoreData();
@@ -40,6 +42,7 @@ class TutorialModel final : public core::BaseModel {
 
   private:
     void closeForMissingLine();
+    void readyMissingLessonSteps();
 
     platform::LocalStore* _so = nullptr;
     std::string _startId;

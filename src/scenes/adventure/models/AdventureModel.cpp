@@ -123,9 +123,10 @@ void AdventureModel::charge() {
     dispatch(AchievementCountEvent(AchievementCountEvent::CAPTURE,
                                    static_cast<std::int64_t>(_monsterList.size())));
     dispatch(::events::CoolAdventureEvent(::events::CoolAdventureEvent::ADD, _area->coolTime));
-    dispatch(::events::GameDataEvent(::events::GameDataEvent::SAVE));
     using common::tutorial::events::TutorialEvent;
     dispatch(TutorialEvent(TutorialEvent::COMPLETE, SCRIPT_FIRST_EXPEDITION));
+    // The departure's flag goes to the disk in the same commit as its catch, cost and cool-down.
+    dispatch(::events::GameDataEvent(::events::GameDataEvent::SAVE));
 }
 
 bool AdventureModel::checkNewMonster(const std::string& id) const {

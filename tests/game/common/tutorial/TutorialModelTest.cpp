@@ -129,4 +129,33 @@ TEST_F(TutorialFixture, ASkippedOverlayCancelsItsPendingSoundDelay) {
     EXPECT_EQ(heard, (std::vector<std::string>{"start s_001", "se se01_get"}));
 }
 
+// A store saved between a lesson step's completion and the readying of the next step: the restore
+// readies that next step, as the completion would have, and leaves every other state as it was.
+TEST_F(TutorialFixture, TheRestoreReadiesTheLessonStepAfterACompleteOneWhenNeitherFlagIsStored) {
+    struct Case {
+        nlohmann::json stored;
+        std::vector<std::string> readyAfter;
+    };
+    const std::vector<Case> cases = {
+        {{{"complete", {{"opening_001", true}, {"stage01_001", true}}}, {"ready", nlohmann::json::object()}},
+         {"stage01_101"}},
+        {{{"complete", {{"stage01_001", true}, {"stage01_101", true}}}}, {"fever001"}},
+        {{{"complete", {{"stage01_001", true}, {"stage01_101", true}, {"fever001", true}}}}, {"stage01_201"}},
+        {{{"complete", {{"stage01_001", true}}}, {"ready", {{"stage01_101", true}}}}, {"stage01_101"}},
+        {{{"complete",
+           {{"stage01_001", true}, {"stage01_101", true}, {"fever001", true}, {"stage01_201", true}}}},
+         {}},
+        {{{"complete", {{"opening_001", true}}}}, {}},
+    };
+    for (const auto& c : cases) {
+        game.stores.store("tutorial").data() = c.stored;
+        model().restoreData();
+        std::vector<std::string> ready;
+        for (const char* id : {"stage01_101", "fever001", "stage01_201"}) {
+            if (model().checkReady(id)) ready.push_back(id);
+        }
+        EXPECT_EQ(ready, c.readyAfter) << c.stored.dump();
+    }
+}
+
 }  // namespace

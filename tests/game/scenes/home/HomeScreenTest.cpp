@@ -186,7 +186,8 @@ TEST_F(HomeScreen, ButtonsAreGatedAroundAttacksAndTheFever) {
         framework::EventType notice;
         Lines expected;
     };
-    const Json done = {{"stage01_201", true}, {"stage01_001", true}};
+    const Json done = {
+        {"stage01_001", true}, {"stage01_101", true}, {"fever001", true}, {"stage01_201", true}};
     const std::vector<Case> cases = {
         {"an attack starts",
          10,

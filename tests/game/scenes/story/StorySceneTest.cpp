@@ -151,6 +151,7 @@ TEST(StoryScene, AFirstClearPlaysTheWholeEpisodeGrantsTheLevelOnceAndEndsOnTheRe
     EXPECT_EQ(episode, (std::vector<std::string>{
                            OPENING_START,
                            OPENING_COMPLETE,
+                           "events.GameDataEvent.save",  // the opening script's flag, with the game
                            CLOSING_START,
                            CLOSING_COMPLETE,
                            "popup.book.events.BookRegisterEvent.enemy b01",
