@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@ class FakeAssets {
     // The same with a texture of the given picture.
     void addAtlas(const std::string& id, const std::vector<Region>& regions,
                   const platform::Bitmap& picture) {
+        atlasesServed().insert(id);
         const auto atf = platform::AtfImage::encode(picture);
         loader.set(id + ".atf", std::string(atf.begin(), atf.end()));
         std::string xml = "<TextureAtlas imagePath=\"" + id + ".atf\">";
@@ -60,6 +62,7 @@ class FakeAssets {
 
     // The pair fonts/id.png and fonts/id.fnt of a one-glyph font.
     void addFont(const std::string& id) {
+        fontsServed().insert(id);
         const auto png = platform::Bitmap(8, 8, 0xFFFFFFFF).encodePng();
         loader.set("fonts/" + id + ".png", std::string(png.begin(), png.end()));
         loader.set(
@@ -68,6 +71,16 @@ class FakeAssets {
                 "\" size=\"8\"/><common lineHeight=\"8\" base=\"7\"/>"
                 "<chars><char id=\"65\" x=\"0\" y=\"0\" width=\"8\" height=\"8\" xoffset=\"0\" yoffset=\"0\" "
                 "xadvance=\"8\" page=\"0\"/></chars></font>");
+    }
+
+    // Every atlas and font id any of these objects has served in this process.
+    static std::set<std::string>& atlasesServed() {
+        static std::set<std::string> ids;
+        return ids;
+    }
+    static std::set<std::string>& fontsServed() {
+        static std::set<std::string> ids;
+        return ids;
     }
 
     void settle() {

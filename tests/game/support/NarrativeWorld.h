@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Logger.h"
@@ -86,9 +88,8 @@ class NarrativeWorld {
         sent.clear();
         dispatch(SceneChangeEvent(SceneChangeEvent::START, scene));
         for (int i = 0; i < 120 && !title.shown<View>(); ++i) frames(1);
-        View* view = title.shown<View>();
-        if (!view) throw std::runtime_error("scene " + scene + " was not shown");
-        return *view;
+        if (!title.shown<View>()) throw std::runtime_error("scene " + scene + " was not shown");
+        return showing<View>();
     }
     void frames(int count) { title.frames(count); }
     void run(double seconds) { frames(static_cast<int>(seconds * 60 + 0.5)); }
@@ -132,6 +133,13 @@ class NarrativeWorld {
     template <class View>
     View* shown() const {
         return title.shown<View>();
+    }
+    // The same view, for a test that reads it: one that is missing fails the test instead of crashing it.
+    template <class View>
+    View& showing() const {
+        View* view = title.shown<View>();
+        if (!view) throw std::runtime_error(std::string("no ") + typeid(View).name() + " on the screen");
+        return *view;
     }
     std::size_t count(const std::string& line) const {
         return static_cast<std::size_t>(std::count(sent.begin(), sent.end(), line));

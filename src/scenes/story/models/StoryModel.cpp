@@ -46,6 +46,14 @@ void StoryModel::unlockStory(const std::string& code) {
     if (auto* row = inject<::models::StoryDataModel>().getDataById(code)) row->unlock = true;
 }
 
+std::vector<const ::models::data::StoryData*> StoryModel::getUnlockStoryList() const {
+    std::vector<const ::models::data::StoryData*> unlocked;
+    for (const auto& row : inject<::models::StoryDataModel>().list()) {
+        if (row.unlock) unlocked.push_back(&row);
+    }
+    return unlocked;
+}
+
 std::string StoryModel::figurePrefix(int level) {
     const std::string digits = "0" + std::to_string(level);
     return "boss" + digits.substr(digits.size() - 2);
@@ -56,6 +64,7 @@ void StoryModel::init(platform::DisplayObjectContainer& root) {
     dispatch(common::header::events::HeaderEvent(common::header::events::HeaderEvent::HIDE));
     dispatch(common::footer::events::FooterEvent(common::footer::events::FooterEvent::HIDE));
     dispatch(IndicatorEvent(IndicatorEvent::START));
+    _openingLine = _story ? inject<::models::TutorialDataModel>().getDataById(_story->opening) : nullptr;
     _skipButton = std::make_shared<views::SkipButtonView>();
     _skipButton->setVisible(false);
     root.addChild(_skipButton);

@@ -2,12 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/BaseModel.h"
 
 namespace models::data {
 struct StoryData;
-}
+struct TutorialData;
+}  // namespace models::data
 namespace platform {
 class DisplayObjectContainer;
 }
@@ -36,6 +38,11 @@ class StoryModel final : public core::BaseModel {
     // The selected story, or none (a code without a row selects none).
     ::models::data::StoryData* story() const { return _story; }
     const std::shared_ptr<views::SkipButtonView>& skipButton() const { return _skipButton; }
+    // The first line of the selected story's opening script, looked up at scene entry; none when the
+    // script table lacks it.
+    const ::models::data::TutorialData* openingLine() const { return _openingLine; }
+    // The stories cleared so far (replayable from the book), in table order.
+    std::vector<const ::models::data::StoryData*> getUnlockStoryList() const;
 
     // Where the game goes after a first clear: the interlude or the ending when their script is ready,
     // else home.
@@ -50,6 +57,7 @@ class StoryModel final : public core::BaseModel {
     void readyNextNarrative();
 
     ::models::data::StoryData* _story = nullptr;
+    const ::models::data::TutorialData* _openingLine = nullptr;
     std::shared_ptr<views::SkipButtonView> _skipButton;
     bool _ended = false;
 };

@@ -36,7 +36,7 @@ struct EndingWorld : NarrativeWorld {
         });
     }
     EndingView& enter() { return NarrativeWorld::enter<EndingView>("ending"); }
-    float coverAlpha() const { return shown<EndingFieldView>()->cover()->alpha(); }
+    float coverAlpha() const { return showing<EndingFieldView>().cover()->alpha(); }
 };
 
 TEST(EndingScene, AFirstVisitTakesTheBarsOffPlaysItsScriptWithoutSkipAndLeadsToTheEpilogue) {
@@ -62,12 +62,13 @@ TEST(EndingScene, AFirstVisitTakesTheBarsOffPlaysItsScriptWithoutSkipAndLeadsToT
         Logger::clearLogs();
         world.enter();
         EXPECT_EQ(NarrativeWorld::atlasesLoaded(), c.atlases);
+        ASSERT_GE(world.title.sent.size(), 3u);
         const std::vector<std::string> rootSteps(world.title.sent.end() - 3, world.title.sent.end());
         EXPECT_EQ(rootSteps, (std::vector<std::string>{"common.header.events.HeaderEvent.hide",
                                                        "common.footer.events.FooterEvent.hide",
                                                        "common.indicator.events.IndicatorEvent.complete"}));
         EXPECT_EQ(world.sent, (std::vector<std::string>{"scene ending", "bgm bgm008"}));
-        EXPECT_FALSE(world.shown<SkipButtonView>()->visible());
+        EXPECT_FALSE(world.showing<SkipButtonView>().visible());
         world.tapSkip();
         world.run(1.05);
         EXPECT_EQ(world.coverAlpha(), 0);
@@ -86,7 +87,7 @@ TEST(EndingScene, AfterTheEpilogueHasBeenSeenTheSkipDuringTheUncoveringEndsTheSc
     EndingWorld world({SCRIPT});
     world.tutorial().complete("epilogue_001");
     world.enter();
-    ASSERT_TRUE(world.shown<SkipButtonView>()->visible());
+    ASSERT_TRUE(world.showing<SkipButtonView>().visible());
     world.run(0.5);
     const float alpha = world.coverAlpha();
     world.tapSkip();

@@ -116,9 +116,19 @@ TEST(BossFight, ABossStoryWithoutItsMonsterGoesStraightToTheStory) {
 
 TEST(Fever, TheMeatOrdersTheCarnageOnItsFiftyFourthStepAndFadesOutByItsHundredTwelfth) {
     FieldRun f;
-    f.w.world.record(scenes::home::events::EnemyWaitingEvent::START);
+    using scenes::home::events::EnemyWaitingEvent;
+    f.w.world.record(EnemyWaitingEvent::START);
+    f.w.world.record(EnemyWaitingEvent::COMPLETE);
+    f.w.world.record(common::tutorial::events::TutorialEvent::READY, [](const framework::Event& e) {
+        return static_cast<const common::tutorial::events::TutorialEvent&>(e).id();
+    });
     f.w.get<models::UserModel>().addFeverItem(1);
     f.w.dispatch(FeverEvent(FeverEvent::START));
+    // The start readies the script "stage01_101" and takes the waiting mark away at once.
+    EXPECT_EQ(f.w.world.sent,
+              (std::vector<std::string>{"common.tutorial.events.TutorialEvent.ready stage01_101",
+                                        "scenes.home.events.EnemyWaitingEvent.complete"}));
+    f.w.world.sent.clear();
     f.run(53);
     EXPECT_TRUE(f.w.world.sent.empty());
     f.run(1);

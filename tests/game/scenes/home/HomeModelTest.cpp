@@ -93,6 +93,31 @@ TEST(HomeModel, ResetEnemyForgetsTheSavedMonstersAtOnce) {
     EXPECT_EQ(w.store().saved()["enemy"], Json::array());
     EXPECT_EQ(w.store().saved()["repop"], Json::array());
     EXPECT_EQ(w.store().saved()["fieldId"], "field1");
+
+    // Saves before the next visit leave the lists empty; the next visit's own field is saved again.
+    w.home().reset();
+    w.world.dispatch(HomeEvent(HomeEvent::RESET_ENEMY));
+    w.home().saveData();
+    EXPECT_EQ(w.store().saved()["enemy"], Json::array());
+    w.home().reset();
+    w.home().saveData();
+    EXPECT_EQ(w.store().saved()["enemy"].size(), 20u);
+}
+
+// A monster knocked away or captured gives its slot back at once; the boss's landing then blows it on
+// with the others, but only those still holding a slot come back on the next visit.
+TEST(HomeModel, ASaveWritesOnlyTheMonstersThatStillHoldASlot) {
+    HomeWorld w;
+    w.field.enter();
+    w.field.tick();
+    auto* struck = w.field.enemies().enemyList().front();
+    struck->damage(9999);
+    w.field.tick();
+    ASSERT_EQ(struck->location().order(), 0);
+    w.field.enemies().tempBlowAll();
+    ASSERT_TRUE(struck->checkSaveTarget());
+    w.home().saveData();
+    EXPECT_EQ(w.store().saved()["enemy"].size(), 19u);
 }
 
 TEST(HomeModel, ChangeFieldFollowsThePlayersLevelRow) {

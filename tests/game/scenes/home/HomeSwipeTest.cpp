@@ -98,6 +98,25 @@ TEST(HomeSwipe, TheQueueRules) {
     }
 }
 
+// The touch box reaches 60 pixels to either side of the feet, 100 above them and 20 below.
+TEST(HomeSwipe, TheFingerPicksAMonsterWithinItsTouchBoxEdgesIncluded) {
+    SwipeWorld s;
+    Enemy& picked = *s.at(0, 1);
+    for (Enemy* enemy : s.w.enemies().enemyList()) {
+        if (enemy != &picked) enemy->targeted();  // out of the pick
+    }
+    struct Case {
+        float dx, dy;
+        bool picks;
+    };
+    for (const Case& c : {Case{60, -100, true}, Case{-60, 20, true}, Case{61, 0, false}, Case{-61, 0, false},
+                          Case{0, 21, false}, Case{0, -101, false}}) {
+        const platform::Point finger{picked.position().x + c.dx, picked.position().y + c.dy};
+        EXPECT_EQ(s.w.enemies().getAliveEnemyOnSwipe(finger), c.picks ? &picked : nullptr)
+            << c.dx << ", " << c.dy;
+    }
+}
+
 TEST(HomeSwipe, AnEntryQueuedWhileTheHeroWalksHomeIsTakenByTheNextSwipeEvenWithoutAMonster) {
     SwipeWorld s;
     Enemy& first = *s.at(2, 1);

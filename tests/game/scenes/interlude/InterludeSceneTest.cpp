@@ -56,7 +56,7 @@ TEST(InterludeScene, CannotBeLeftBeforeItsLastCaptionHasFadedOut) {
     world.tapSkip();
     world.tapScript();
     world.run(3.5);
-    EXPECT_EQ(world.shown<InterludeMessageView>()->message()->text(), "一");
+    EXPECT_EQ(world.showing<InterludeMessageView>().message()->text(), "一");
     EXPECT_EQ(world.sent, (std::vector<std::string>{"scene interlude"}));
     world.run(0.75);
     EXPECT_EQ(world.count("scene home"), 1u);

@@ -34,7 +34,7 @@ struct OpeningWorld : NarrativeWorld {
         });
     }
     OpeningView& enter() { return NarrativeWorld::enter<OpeningView>("opening"); }
-    float coverAlpha() const { return shown<OpeningFieldView>()->cover()->alpha(); }
+    float coverAlpha() const { return showing<OpeningFieldView>().cover()->alpha(); }
     bool recorded(const std::string& id) { return tutorial().checkComplete(id); }
 };
 
@@ -108,7 +108,7 @@ TEST(OpeningScene, TheSkipEndsTheSceneOnceFromWhereverItIs) {
         EXPECT_EQ(world.count("se se03_action"), 1u);
         EXPECT_EQ(world.count("unlock opening"), 1u);
         EXPECT_EQ(world.count("scene home"), 1u);
-        EXPECT_FALSE(world.shown<SkipButtonView>()->button()->visible());
+        EXPECT_FALSE(world.showing<SkipButtonView>().button()->visible());
     }
 }
 
@@ -119,7 +119,7 @@ TEST(OpeningScene, TheSkipButtonDoesNothingOnceTheScriptsHaveEndedTheScene) {
     world.tapThroughScript(2);
     world.tapThroughScript(2);
     ASSERT_EQ(world.count("scene home"), 1u);
-    EXPECT_TRUE(world.shown<SkipButtonView>()->button()->visible());
+    EXPECT_TRUE(world.showing<SkipButtonView>().button()->visible());
     world.tapSkip();
     world.run(0.5);
     EXPECT_EQ(world.count("se se03_action"), 0u);
@@ -158,7 +158,7 @@ TEST(OpeningScene, AnAtlasThatCannotBeLoadedLeavesTheAlertAndNoWayOn) {
     EXPECT_NE(world.shown<common::alert::view::AlertView>(), nullptr);
     EXPECT_EQ(world.shown<OpeningView>(), nullptr);
     ASSERT_NE(world.shown<SkipButtonView>(), nullptr);
-    EXPECT_FALSE(world.shown<SkipButtonView>()->visible());
+    EXPECT_FALSE(world.showing<SkipButtonView>().visible());
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ TEST(PrologueScene, EachCaptionTakesFiveSecondsAndTheChainsEndLeadsToTheOpeningO
         for (const auto& expected : chain.captions) {
             world.run(2.5);
             EXPECT_EQ(caption(world), expected);
-            EXPECT_GT(world.shown<PrologueMessageView>()->message()->alpha(), 0.9F);
+            EXPECT_GT(world.showing<PrologueMessageView>().message()->alpha(), 0.9F);
             world.run(2.25);
             EXPECT_EQ(world.count("scene opening"), 0u);
             world.run(0.25);

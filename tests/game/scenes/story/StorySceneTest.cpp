@@ -8,15 +8,19 @@
 #include <vector>
 
 #include "Logger.h"
+#include "common/achievement/models/AchievementModel.h"
 #include "common/tutorial/events/TutorialEvent.h"
+#include "common/tutorial/models/TutorialModel.h"
 #include "core/scene/events/SceneChangeEvent.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "events/ExpEvent.h"
 #include "events/GameDataEvent.h"
 #include "events/GameLoopEvent.h"
 #include "game/support/PlayedGame.h"
+#include "models/MonsterDataModel.h"
 #include "models/StoryDataModel.h"
 #include "models/UserModel.h"
+#include "models/data/TutorialData.h"
 #include "popup/book/events/BookRegisterEvent.h"
 #include "popup/book/models/BookModel.h"
 #include "scenes/cage/events/CageMonsterEvent.h"
@@ -169,6 +173,70 @@ TEST(StoryScene, AFirstClearPlaysTheWholeEpisodeGrantsTheLevelOnceAndEndsOnTheRe
     game.dispatch(StoryClosingEvent(StoryClosingEvent::COMPLETE));
     EXPECT_EQ(game.sent, std::vector<std::string>{CLOSING_COMPLETE});
     EXPECT_EQ(game.get<models::UserModel>().exp().level(), 2);
+}
+
+// The grants of a first clear at several levels, the episode ended at once as a skip ends it (so no
+// script has run to mark anything itself).
+TEST(StoryScene, AFirstClearMarksTheStoryClearedCountsTheCaptureAndReadiesTheNextNarrative) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    struct Case {
+        const char* name;
+        int levelUps;
+        bool catchable;
+        std::vector<std::string> readied;
+    };
+    const std::vector<Case> cases = {
+        {"a first clear", 0, true, {"stage01_101"}},
+        {"the clear that reaches the eleventh row readies the interlude",
+         9,
+         true,
+         {"stage01_101", "interlude_001"}},
+        {"the clear that reaches the twelfth readies nothing more", 10, true, {"stage01_101"}},
+        {"the clear of the last row readies the ending", 16, true, {"stage01_101", "ending_001"}},
+        {"a boss that cannot be caught stays out of the cage", 0, false, {"stage01_101"}},
+    };
+    using common::achievement::models::AchievementModel;
+    const std::string capture = AchievementModel::categoryKey(AchievementModel::Category::Capture);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoryGame game;
+        game.get<common::tutorial::models::TutorialModel>().complete("expedition001");
+        for (int i = 0; i < c.levelUps; ++i) {
+            game.fillExpBar();
+            game.get<models::UserModel>().addLevel();
+        }
+        if (!c.catchable) game.get<models::MonsterDataModel>().getDataById("b01")->capture = 0;
+        const auto captures = game.get<AchievementModel>().getCurrentValue(capture);
+        game.fillExpBar();
+        game.enter("story1");
+        game.frames(5);
+        game.dispatch(StoryClosingEvent(StoryClosingEvent::COMPLETE));
+        EXPECT_TRUE(game.get<scenes::story::models::StoryModel>().checkComplete("boss01_001"))
+            << "cleared: its skip button shows on a replay";
+        EXPECT_EQ(game.get<AchievementModel>().getCurrentValue(capture), captures + 1);
+        EXPECT_EQ(game.noted("scenes.cage.events.CageMonsterEvent.register b01"), c.catchable);
+        std::vector<std::string> readied;
+        const std::string ready = "common.tutorial.events.TutorialEvent.ready ";
+        for (const auto& line : game.sent) {
+            if (line.rfind(ready, 0) == 0) readied.push_back(line.substr(ready.size()));
+        }
+        EXPECT_EQ(readied, c.readied);
+    }
+}
+
+TEST(StoryScene, TheClearedStoriesAreListedInTableOrderAndEntryLooksUpTheOpeningsFirstLine) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    StoryGame game;
+    auto& story = game.get<scenes::story::models::StoryModel>();
+    for (const char* code : {"story3", "story1"})
+        game.dispatch(StorySelectEvent(StorySelectEvent::UNLOCK, code));
+    std::vector<std::string> unlocked;
+    for (const auto* row : story.getUnlockStoryList()) unlocked.push_back(row->id);
+    EXPECT_EQ(unlocked, (std::vector<std::string>{"story1", "story3"}));
+
+    game.enter("story2");
+    ASSERT_NE(story.openingLine(), nullptr);
+    EXPECT_EQ(story.openingLine()->id, "boss02_001");
 }
 
 TEST(StoryScene, AnEpisodeEndedWithoutAFullBarGoesHomeAndGrantsNothing) {
