@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "Const.h"
 #include "Logger.h"
 #include "common/util/AtlasImage.h"
 #include "common/util/CentredText.h"
@@ -137,21 +138,17 @@ void CageFieldView::drawMonster(MonsterSprite& sprite, const Monster& monster) {
     sprite.setPosition(monster.position().x, monster.position().y);
     auto& image = sprite.image();
     const std::string& name = monster.anime();
-    // The atlas reports a missing region itself.
-    const auto frame = _chara->getFrame(name);
-    if (!frame) {
-        // Without its trim frame the picture's foot point is unknown, so it is not drawn at all.
-        if (_chara->hasRegion(name) && _missingFrames.insert(name).second) {
-            Logger::error("cage field: the region " + name + " of chara has no trim frame; not drawn");
-        }
-        image.setVisible(false);
-        return;
-    }
-    image.setVisible(true);
+    // A missing region shows nothing; the atlas reports it itself.
+    const auto trimFrame = _chara->getFrame(name);
+    const bool shown = trimFrame || _chara->hasRegion(name);
+    image.setVisible(shown);
+    if (!shown) return;
+    // A picture that fills its whole box was not trimmed and has no frame: its offsets are zero.
+    const platform::Rect frame = trimFrame.value_or(Const::EMPTY_RECT);
     image.slice(_chara->getRegion(name));
     image.setPosition(0, static_cast<float>(monster.zPosition()));
     image.setScaleX(monster.scale().x);
-    image.setPivot(monster.pivot().x + frame->x, monster.pivot().y + frame->y);
+    image.setPivot(monster.pivot().x + frame.x, monster.pivot().y + frame.y);
 }
 
 void CageFieldView::createTweet(int id, const std::string& message) {
