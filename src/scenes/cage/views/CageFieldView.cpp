@@ -1,10 +1,12 @@
 #include "scenes/cage/views/CageFieldView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 #include "Const.h"
 #include "Logger.h"
+#include "ScreenUtil.h"
 #include "common/util/AtlasImage.h"
 #include "common/util/CentredText.h"
 #include "core/texture/TextureFactory.h"
@@ -46,6 +48,17 @@ template <class Map>
 typename Map::mapped_type* recorded(Map& map, int id) {
     const auto found = map.find(id);
     return found == map.end() ? nullptr : &found->second;
+}
+
+// Where a balloon's centre goes for a monster standing at the sprite's place: the usual rise above its
+// ground point, higher over a picture that stands taller than that, and always inside the screen.
+platform::Point balloonCentre(const MonsterSprite& sprite, const platform::SliceImage& balloon) {
+    const platform::Rect box = balloon.region();
+    const float head = sprite.image().pivotY() * sprite.image().scaleY();
+    const float rise = std::max(BALLOON_RISE, head + box.height - balloon.pivotY());
+    const float x =
+        std::clamp(sprite.x(), balloon.pivotX(), ScreenUtil::size().width - (box.width - balloon.pivotX()));
+    return {x, std::max(sprite.y() - rise, balloon.pivotY())};
 }
 
 }  // namespace
@@ -155,14 +168,13 @@ void CageFieldView::createTweet(int id, const std::string& message) {
     auto* sprite = recorded(_monsterImageHash, id);
     if (!sprite) return;
     removeTweet(id);
-    const float x = (*sprite)->x();
-    const float y = (*sprite)->y();
     auto balloon = common::util::AtlasImage::make(*_cage, BALLOON_REGION);
     pivotAtCentre(*balloon);
-    balloon->setPosition(x, y - BALLOON_RISE);
+    const platform::Point centre = balloonCentre(**sprite, *balloon);
+    balloon->setPosition(centre.x, centre.y);
     auto text = common::util::centredText(message, TEXT_WIDTH, TEXT_HEIGHT);
     text->setSmoothing(platform::Smoothing::Nearest);
-    text->setPosition(x, y - TEXT_RISE);
+    text->setPosition(centre.x, centre.y - (TEXT_RISE - BALLOON_RISE));
     _tweetContainer->addChild(balloon);
     _tweetContainer->addChild(text);
     _tweetImageHash[id] = std::move(balloon);

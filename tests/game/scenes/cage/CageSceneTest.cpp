@@ -155,6 +155,24 @@ TEST(CageScene, ATouchOnAMonsterShowsItsBalloonWhereItStandsUntilItsThirdLanding
     EXPECT_EQ(balloons.numChildren(), 0u);
 }
 
+TEST(CageScene, ABalloonOfAMonsterByTheScreensEdgeIsMovedInsideTheScreen) {
+    for (const auto& [x, left] : {std::pair{40.0f, 0.0f}, std::pair{610.0f, 640.0f - 320}}) {
+        SCOPED_TRACE(x);
+        CageSceneWorld w;
+        w.start();
+        w.caught({"m1"});
+        w.drawFrom(standingAt(x, 550));
+        w.change("cage");
+        ASSERT_NE(w.field(), nullptr);
+        w.shell.tap({x + 10, 500});
+        const auto& balloons = *w.field()->tweetContainer();
+        ASSERT_EQ(balloons.numChildren(), 2u);
+        EXPECT_EQ(balloons.getChildAt(0)->getBounds(nullptr), (platform::Rect{left, 550 - 80 - 32, 320, 64}));
+        EXPECT_EQ(balloons.getChildAt(1)->getBounds(nullptr),
+                  (platform::Rect{left + 10, 550 - 90 - 15, 300, 30}));
+    }
+}
+
 TEST(CageScene, TheBackButtonAndTheTitleKeepTheirTouchesFromTheField) {
     CageSceneWorld w;
     w.start();
