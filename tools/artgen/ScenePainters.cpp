@@ -57,14 +57,20 @@ Image eventScenePainter(const RegionSpec& r, const ArtContext& ctx) {
     return img;
 }
 
-// Area layers (scale 4 in the game): each tiles across its own width.
+// Area layers (scale 4 in the game): each tiles across its own width. The distant view and the
+// background are as tall as each other, so that a row of one meets the same row of the other wherever
+// they are drawn; the recipe names the rows: `sky` (the highest row any place shows: the sky is painted
+// from there down, plain above), `horizon` (the far hills' crest), `crest` (the background hills') and `slope` (the foot of a
+// lower line of trees, none without it).
 Image distantPainter(const RegionSpec& r, const ArtContext& ctx) {
     Image img(r.width, r.height);
     const Theme t = themeOf(r, ctx);
     const uint32_t seed = hash32(r.params.get("theme"));
-    sky(img, 0, r.height, t, seed);
+    const int skyTop = r.params.getInt("sky"), horizon = r.params.getInt("horizon", r.height * 66 / 100);
+    img.fillRect({0, 0, r.width, skyTop}, t.skyTop);
+    sky(img, skyTop, horizon + r.height / 20, t, seed);
     extras(img, r.height, t, seed, true);
-    hills(img, r.width, r.height * 0.66f, r.height * 0.08f, r.height, *t.far, 2, seed + 1);
+    hills(img, r.width, static_cast<float>(horizon), r.height * 0.035f, r.height, *t.far, 2, seed + 1);
     return img;
 }
 
@@ -72,15 +78,23 @@ Image midgroundPainter(const RegionSpec& r, const ArtContext& ctx) {
     Image img(r.width, r.height);
     const Theme t = themeOf(r, ctx);
     const uint32_t seed = hash32(r.params.get("theme")) + 11;
-    hills(img, r.width, r.height * 0.45f, r.height * 0.16f, r.height, *t.mid, 2, seed);
+    const float crest = static_cast<float>(r.params.getInt("crest", r.height * 45 / 100));
+    const float amplitude = std::min(r.height * 0.16f, 5.0f);
+    hills(img, r.width, crest, amplitude, r.height, *t.mid, 2, seed);
     Rng rng(seed);
     for (int i = 0; i < 4; ++i) {
         const int x = i * r.width / 4 + rng.below(r.width / 6);
-        const int gy = static_cast<int>(
-                           ridge(static_cast<float>(x), r.width, r.height * 0.45f, r.height * 0.16f, seed)) +
-                       3;
+        const int gy = static_cast<int>(ridge(static_cast<float>(x), r.width, crest, amplitude, seed)) + 3;
         for (int wrap = -r.width; wrap <= r.width; wrap += r.width)
             tree(img, x + wrap, gy, 16 + rng.below(8), t, 2);
+    }
+    // Lower down the slope, a line of smaller trees: the bands show it above their land, the scene
+    // picture's land covers it.
+    const int slope = r.params.getInt("slope");
+    for (int i = 0; slope > 0 && i < 7; ++i) {
+        const int x = i * r.width / 7 + rng.below(r.width / 10), foot = slope + rng.below(6),
+                  size = 10 + rng.below(5);
+        for (int wrap = -r.width; wrap <= r.width; wrap += r.width) tree(img, x + wrap, foot, size, t, 1);
     }
     return img;
 }

@@ -297,6 +297,43 @@ TEST(Assets, EveryMasterDataCodeHasItsPictures) {
     }
 }
 
+// The scene picture of the result window and the monster page draws an area's distant view and
+// background from 180 px above its top and the land up from y 660, all at scale 4, and a figure centred
+// at (295, 220): its top rows show the sky of the distant view (the background leaves them clear) and
+// the land or the background hills lie under the feet of every figure drawn on that area.
+TEST(Assets, EveryAreaShowsSkyAboveAndGroundUnderTheScenePicturesFigure) {
+    std::map<std::string, std::set<std::string>> figures;
+    for (const auto& m : table("monster")) figures[text(m, "book_area")].insert(text(m, "code"));
+    for (const auto& s : table("story")) figures[text(s, "area")].insert(text(s, "boss"));
+    const Atlas& book = atlas("figure");
+    for (const auto& a : table("area")) {
+        const std::string area = text(a, "map");
+        SCOPED_TRACE(area);
+        const Atlas& layers = atlas("adventure_" + area);
+        const auto layer = layers.regions.find(area + "_background");
+        const auto land = layers.regions.find(area + "_land");
+        ASSERT_TRUE(layer != layers.regions.end() && land != layers.regions.end());
+        // Whether the region, drawn from panel row `top` at scale 4 across from x 0, covers (x, y).
+        const auto covers = [&](const Region& r, int top, int x, int y) {
+            const int row = (y - top) / 4;
+            return y >= top && row < r.h && layers.alpha(r.x + x / 4 % r.w, r.y + row) > 0;
+        };
+        for (int x = 0; x < 590; x += 4) {
+            for (int y = 0; y < 40; y += 4) ASSERT_FALSE(covers(layer->second, -180, x, y)) << x << "," << y;
+        }
+        const int landTop = 660 - 4 * land->second.h;
+        for (const auto& code : figures[area]) {
+            const auto figure = book.regions.find(code);
+            if (figure == book.regions.end()) continue;
+            const int scale = code.find("unit_") != std::string::npos ? 2 : 4;
+            const int underFeet = std::min(525, 220 + figure->second.h * scale / 2 + 4);
+            EXPECT_TRUE(covers(land->second, landTop, 295, underFeet) ||
+                        covers(layer->second, -180, 295, underFeet))
+                << code << " floats at y " << underFeet;
+        }
+    }
+}
+
 // Two kinds of monster must not share a body: the outlines of any two book figures of one size
 // overlap by less than this share of their joint area.
 TEST(Assets, NoTwoMonstersShareAnOutline) {

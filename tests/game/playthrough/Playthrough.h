@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Logger.h"
 #include "common/tutorial/models/TutorialModel.h"
@@ -20,7 +21,8 @@ namespace testing_support {
 // The real game played by a `Player` from the title on, one move at a time, with the checks made after
 // every move: nothing logged at ERROR or above, no screen two minutes without a way on, and the saved
 // user agreeing with the game on entering each scene. PLAYTHROUGH_TRACE prints every move;
-// PLAYTHROUGH_GALLERY writes one picture of each screen passed into build/gallery/.
+// PLAYTHROUGH_GALLERY writes one picture of each screen passed into build/gallery/, on a device screen
+// of PLAYTHROUGH_SCREEN (WxH) when that is set.
 class Playthrough {
   public:
     static constexpr std::int64_t STUCK_FRAMES = 60 * 120;
@@ -28,7 +30,7 @@ class Playthrough {
     // On the given data folder (a fresh one if none), its clock starting at that time (the default
     // epoch of a headless run if none).
     explicit Playthrough(const std::filesystem::path& dataFolder = {}, std::int64_t clockStartMs = 0)
-        : game({}, dataFolder),
+        : game(screenArguments(), dataFolder),
           player(game),
           _tracing(std::getenv("PLAYTHROUGH_TRACE") != nullptr),
           _gallery(std::getenv("PLAYTHROUGH_GALLERY") != nullptr) {
@@ -98,6 +100,10 @@ class Playthrough {
     std::map<std::int64_t, std::int64_t> framesPerLevel;
 
   private:
+    static std::vector<std::string> screenArguments() {
+        const char* screen = std::getenv("PLAYTHROUGH_SCREEN");
+        return screen ? std::vector<std::string>{"--screen", screen} : std::vector<std::string>{};
+    }
     // The saved user, read from disk as the next launch would, against the live model.
     std::string savedUserDisagreement() const {
         auto stores = platform::LocalStoreProvider::inDirectory(game.dataPath());

@@ -1,5 +1,7 @@
 #include "common/achievement/views/AchievementRewardView.h"
 
+#include <cmath>
+
 #include "ScreenUtil.h"
 #include "core/texture/TextureFactory.h"
 #include "platform/display/SliceImage.h"
@@ -12,7 +14,7 @@ constexpr float POP_SCALE = 1.2f;
 constexpr float BIG_ICON_SCALE = 4, SMALL_ICON_SCALE = 2;
 constexpr float BIG_ICON_Y = -30, AMOUNT_Y = 70, AMOUNT_GAP = 8;
 constexpr float TITLE_GAP = 4;
-constexpr float AMOUNT_MEASURE_WIDTH = 400, AMOUNT_MEASURE_HEIGHT = 40;
+constexpr float AMOUNT_BOX_WIDTH = 400, AMOUNT_BOX_HEIGHT = 40;
 constexpr std::uint32_t PALE_YELLOW = 0xFFF5A0;
 constexpr const char* FONT = "DotGothic24";
 }  // namespace
@@ -40,17 +42,19 @@ AchievementRewardView::AchievementRewardView(std::string rewardType, int rewardV
     _container->addChild(bigIcon);
 
     auto smallIcon = image(rewardType, SMALL_ICON_SCALE);
-    // Measured in a roomy box, then fitted to the drawn digits so that icon and amount centre together.
-    auto amount = std::make_shared<platform::TextField>(AMOUNT_MEASURE_WIDTH, AMOUNT_MEASURE_HEIGHT,
-                                                        std::to_string(rewardValue), FONT);
-    amount->setColor(PALE_YELLOW);
-    const float amountWidth = amount->textBounds().width;
-    amount->resize(amountWidth + 2, amount->textBounds().height + 2);
-    const float total = smallIcon->width() + AMOUNT_GAP + amountWidth;
-    smallIcon->setPosition(-total / 2 + smallIcon->width() / 2, AMOUNT_Y);
-    amount->setPosition(-total / 2 + smallIcon->width() + AMOUNT_GAP, AMOUNT_Y - amount->boxHeight() / 2);
+    // Laid out in a roomy box and placed by its drawn digits, so that icon and amount centre together
+    // and no digit is ever cut off.
+    _amount = std::make_shared<platform::TextField>(AMOUNT_BOX_WIDTH, AMOUNT_BOX_HEIGHT,
+                                                    std::to_string(rewardValue), FONT);
+    _amount->setColor(PALE_YELLOW);
+    const platform::Rect digits = _amount->textBounds();
+    const float total = smallIcon->width() + AMOUNT_GAP + digits.width;
+    const float left = std::floor(-total / 2);
+    smallIcon->setPosition(left + smallIcon->width() / 2, AMOUNT_Y);
+    _amount->setPosition(left + smallIcon->width() + AMOUNT_GAP - digits.x,
+                         std::floor(AMOUNT_Y - digits.height / 2) - digits.y);
     _container->addChild(smallIcon);
-    _container->addChild(amount);
+    _container->addChild(_amount);
 }
 
 std::shared_ptr<platform::SliceImage> AchievementRewardView::image(const std::string& region,
@@ -66,6 +70,7 @@ std::shared_ptr<platform::SliceImage> AchievementRewardView::image(const std::st
 
 void AchievementRewardView::onDispose() {
     _container.reset();
+    _amount.reset();
     BaseView::onDispose();
 }
 

@@ -7,7 +7,8 @@
 
 namespace platform {
 class SliceImage;
-}
+class TextField;
+}  // namespace platform
 
 namespace common::achievement::views {
 
@@ -19,6 +20,7 @@ class AchievementRewardView final : public core::BaseView {
 
     const std::shared_ptr<platform::SliceImage>& background() const { return modal(); }
     const std::shared_ptr<platform::DisplayObjectContainer>& container() const { return _container; }
+    const std::shared_ptr<platform::TextField>& amount() const { return _amount; }
 
   protected:
     void onDispose() override;
@@ -27,6 +29,7 @@ class AchievementRewardView final : public core::BaseView {
     std::shared_ptr<platform::SliceImage> image(const std::string& region, float scale) const;
 
     std::shared_ptr<platform::DisplayObjectContainer> _container;
+    std::shared_ptr<platform::TextField> _amount;
 };
 
 }  // namespace common::achievement::views

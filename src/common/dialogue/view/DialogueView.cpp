@@ -4,10 +4,9 @@
 
 #include "ScreenUtil.h"
 #include "common/util/CentredImage.h"
-#include "common/util/CentredText.h"
+#include "common/util/TitlePlate.h"
 #include "core/texture/TextureFactory.h"
 #include "platform/display/SliceImage.h"
-#include "platform/text/TextField.h"
 
 namespace common::dialogue::view {
 
@@ -30,12 +29,9 @@ DialogueView::DialogueView(double, double, const std::string& title,
     _container->addChild(window);
     const float windowHeight = window->height();
 
-    auto plate = util::centredImage(*_common, "back_title");
+    auto plate = util::titlePlate(*_common, title);
     plate->setY(-windowHeight / 2);
     _container->addChild(plate);
-    auto titleField = util::centredText(title, plate->width(), plate->height());
-    titleField->setY(plate->y());
-    _container->addChild(titleField);
 
     float rowWidth = 0;
     float rowHeight = 0;

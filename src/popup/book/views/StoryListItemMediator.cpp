@@ -26,6 +26,7 @@ void StoryListItemMediator::onRegister() {
 }
 
 void StoryListItemMediator::processTouch() {
+    using core::sound::events::SoundPlayEvent;
     const std::string& id = view().data().id;
     if (id == "opening") {
         using core::sound::events::SoundStopEvent;
@@ -37,13 +38,13 @@ void StoryListItemMediator::processTouch() {
         // A full bar is the level's first clear waiting on the field: a replay now would take it.
         if (inject<::models::UserModel>().isPlayerExpFilled()) {
             Logger::warning("book: no replay of " + id + " while the EXP bar is full");
+            dispatch(SoundPlayEvent(SoundPlayEvent::SE, "se02_cancel"));
             return;
         }
         using scenes::story::events::StorySelectEvent;
         dispatch(StorySelectEvent(StorySelectEvent::SELECT, id));
         dispatch(SceneChangeEvent(SceneChangeEvent::START, SceneConst::STORY));
     }
-    using core::sound::events::SoundPlayEvent;
     dispatch(SoundPlayEvent(SoundPlayEvent::SE, "se03_action"));
     dispatch(events::BookEvent(events::BookEvent::CLOSE));
 }

@@ -1,9 +1,12 @@
 #include "scenes/cage/views/CageFieldView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
+#include "Const.h"
 #include "Logger.h"
+#include "ScreenUtil.h"
 #include "common/util/AtlasImage.h"
 #include "common/util/CentredText.h"
 #include "core/texture/TextureFactory.h"
@@ -45,6 +48,17 @@ template <class Map>
 typename Map::mapped_type* recorded(Map& map, int id) {
     const auto found = map.find(id);
     return found == map.end() ? nullptr : &found->second;
+}
+
+// Where a balloon's centre goes for a monster standing at the sprite's place: the usual rise above its
+// ground point, higher over a picture that stands taller than that, and always inside the screen.
+platform::Point balloonCentre(const MonsterSprite& sprite, const platform::SliceImage& balloon) {
+    const platform::Rect box = balloon.region();
+    const float head = sprite.image().pivotY() * sprite.image().scaleY();
+    const float rise = std::max(BALLOON_RISE, head + box.height - balloon.pivotY());
+    const float x =
+        std::clamp(sprite.x(), balloon.pivotX(), ScreenUtil::size().width - (box.width - balloon.pivotX()));
+    return {x, std::max(sprite.y() - rise, balloon.pivotY())};
 }
 
 }  // namespace
@@ -137,35 +151,30 @@ void CageFieldView::drawMonster(MonsterSprite& sprite, const Monster& monster) {
     sprite.setPosition(monster.position().x, monster.position().y);
     auto& image = sprite.image();
     const std::string& name = monster.anime();
-    // The atlas reports a missing region itself.
-    const auto frame = _chara->getFrame(name);
-    if (!frame) {
-        // Without its trim frame the picture's foot point is unknown, so it is not drawn at all.
-        if (_chara->hasRegion(name) && _missingFrames.insert(name).second) {
-            Logger::error("cage field: the region " + name + " of chara has no trim frame; not drawn");
-        }
-        image.setVisible(false);
-        return;
-    }
-    image.setVisible(true);
+    // A missing region shows nothing; the atlas reports it itself.
+    const auto trimFrame = _chara->getFrame(name);
+    const bool shown = trimFrame || _chara->hasRegion(name);
+    image.setVisible(shown);
+    if (!shown) return;
+    // A picture that fills its whole box was not trimmed and has no frame: its offsets are zero.
+    const platform::Rect frame = trimFrame.value_or(Const::EMPTY_RECT);
     image.slice(_chara->getRegion(name));
     image.setPosition(0, static_cast<float>(monster.zPosition()));
     image.setScaleX(monster.scale().x);
-    image.setPivot(monster.pivot().x + frame->x, monster.pivot().y + frame->y);
+    image.setPivot(monster.pivot().x + frame.x, monster.pivot().y + frame.y);
 }
 
 void CageFieldView::createTweet(int id, const std::string& message) {
     auto* sprite = recorded(_monsterImageHash, id);
     if (!sprite) return;
     removeTweet(id);
-    const float x = (*sprite)->x();
-    const float y = (*sprite)->y();
     auto balloon = common::util::AtlasImage::make(*_cage, BALLOON_REGION);
     pivotAtCentre(*balloon);
-    balloon->setPosition(x, y - BALLOON_RISE);
+    const platform::Point centre = balloonCentre(**sprite, *balloon);
+    balloon->setPosition(centre.x, centre.y);
     auto text = common::util::centredText(message, TEXT_WIDTH, TEXT_HEIGHT);
     text->setSmoothing(platform::Smoothing::Nearest);
-    text->setPosition(x, y - TEXT_RISE);
+    text->setPosition(centre.x, centre.y - (TEXT_RISE - BALLOON_RISE));
     _tweetContainer->addChild(balloon);
     _tweetContainer->addChild(text);
     _tweetImageHash[id] = std::move(balloon);

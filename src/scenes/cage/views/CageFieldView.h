@@ -3,7 +3,6 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "common/util/SliceImagePool.h"
@@ -82,7 +81,6 @@ class CageFieldView final : public core::BaseView {
     std::unordered_map<int, std::shared_ptr<MonsterSprite>> _monsterImageHash;
     std::unordered_map<int, std::shared_ptr<platform::SliceImage>> _tweetImageHash;
     std::unordered_map<int, std::shared_ptr<platform::TextField>> _tweetTextHash;
-    std::unordered_set<std::string> _missingFrames;
     bool _shadowPoolReported = false;
     bool _monsterPoolReported = false;
 };

@@ -9,6 +9,7 @@
 #include "common/alert/event/AlertEvent.h"
 #include "common/footer/events/FooterEvent.h"
 #include "core/scene/events/SceneChangeEvent.h"
+#include "core/sound/events/SoundPlayEvent.h"
 #include "core/texture/TextureFactory.h"
 #include "events/ExpEvent.h"
 #include "events/FeverItemEvent.h"
@@ -136,13 +137,17 @@ TEST(BookWindow, AClearedStoryReplaysAndClosesTheBookButNotWhileTheBarIsFull) {
         }
         game.open();
         game.tapAt(STORY_TAB);
+        using core::sound::events::SoundPlayEvent;
+        game.record(SoundPlayEvent::SE,
+                    [](const framework::Event& e) { return static_cast<const SoundPlayEvent&>(e).name(); });
         game.tapAt({320, FIRST_ROW.y + 118});  // the row of "story1", under "opening"
         if (barFull) {
-            EXPECT_TRUE(game.sent.empty());
+            EXPECT_EQ(game.sent, std::vector<std::string>{"core.sound.events.SoundPlayEvent.se se02_cancel"});
         } else {
             EXPECT_EQ(game.sent,
                       (std::vector<std::string>{"scenes.story.events.StorySelectEvent.select story1",
                                                 "core.scene.events.SceneChangeEvent.start story",
+                                                "core.sound.events.SoundPlayEvent.se se03_action",
                                                 "popup.book.events.BookEvent.close"}));
         }
     }

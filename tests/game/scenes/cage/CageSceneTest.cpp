@@ -109,8 +109,7 @@ TEST(CageScene, DepthFollowsTheGroundPointAndAHopLiftsOnlyThePicture) {
     CageSceneWorld w(1);
     w.start();
     w.caught({"m1", "m2", "m3", "k0"});
-    // Ids 1 and 4 on the same point, 2 to the left of them at the same height, 3 further up (m3 draws
-    // nothing: its frames have no trim frame).
+    // Ids 1 and 4 on the same point, 2 to the left of them at the same height, 3 further up.
     w.drawFrom(standingAt({{320, 550}, {300, 550}, {320, 400}, {320, 550}}));
     w.change("cage");
     ASSERT_NE(w.field(), nullptr);
@@ -154,6 +153,24 @@ TEST(CageScene, ATouchOnAMonsterShowsItsBalloonWhereItStandsUntilItsThirdLanding
     EXPECT_EQ(balloons.numChildren(), 2u);
     w.frames(1);
     EXPECT_EQ(balloons.numChildren(), 0u);
+}
+
+TEST(CageScene, ABalloonOfAMonsterByTheScreensEdgeIsMovedInsideTheScreen) {
+    for (const auto& [x, left] : {std::pair{40.0f, 0.0f}, std::pair{610.0f, 640.0f - 320}}) {
+        SCOPED_TRACE(x);
+        CageSceneWorld w;
+        w.start();
+        w.caught({"m1"});
+        w.drawFrom(standingAt(x, 550));
+        w.change("cage");
+        ASSERT_NE(w.field(), nullptr);
+        w.shell.tap({x + 10, 500});
+        const auto& balloons = *w.field()->tweetContainer();
+        ASSERT_EQ(balloons.numChildren(), 2u);
+        EXPECT_EQ(balloons.getChildAt(0)->getBounds(nullptr), (platform::Rect{left, 550 - 80 - 32, 320, 64}));
+        EXPECT_EQ(balloons.getChildAt(1)->getBounds(nullptr),
+                  (platform::Rect{left + 10, 550 - 90 - 15, 300, 30}));
+    }
 }
 
 TEST(CageScene, TheBackButtonAndTheTitleKeepTheirTouchesFromTheField) {
@@ -235,9 +252,17 @@ TEST(CageScene, MoreKindsThanThePoolsHoldShowTheFirstOnesAndSayItOnce) {
     for (auto* sprite : w.sprites()) EXPECT_LE(sprite->monsterId(), 200);
     EXPECT_EQ(loggedLinesWith("every monster sprite is in use"), 1);
     EXPECT_EQ(loggedLinesWith("every shadow is in use"), 1);
-    // m3's frames lack their trim frame: it is not drawn, and each name is reported once.
-    EXPECT_FALSE(w.spriteOf(3)->image().visible());
-    EXPECT_EQ(loggedLinesWith("m3_1 of chara has no trim frame"), 1);
+    // m3's first frame fills its box, untrimmed: drawn with its foot on the ground point. Its missing
+    // second frame shows nothing and is reported once.
+    const auto& m3 = *w.fieldModel().monsterList()[2];
+    const auto& image = w.spriteOf(3)->image();
+    EXPECT_EQ(image.visible(), m3.anime() == "m3_1");
+    for (int tick = 0; tick < 120 && m3.anime() != "m3_1"; ++tick) w.frames(1);
+    w.frames(1);
+    EXPECT_TRUE(image.visible());
+    EXPECT_EQ(image.pivotX(), m3.pivot().x);
+    EXPECT_EQ(image.pivotY(), m3.pivot().y);
+    EXPECT_EQ(loggedLinesWith("no trim frame"), 0);
     EXPECT_EQ(loggedLinesWith("region not found - m3_2"), 1);
 }
 

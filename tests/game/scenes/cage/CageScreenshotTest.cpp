@@ -6,6 +6,7 @@
 #include <string>
 
 #include "GameSceneTable.h"
+#include "Logger.h"
 #include "core/scene/SceneConst.h"
 #include "core/scene/events/SceneChangeEvent.h"
 #include "core/scene/views/SceneView.h"
@@ -25,7 +26,8 @@ namespace {
 using core::texture::TextureFactory;
 
 // The cage scene drawn from the built atlases, font and master data, with `kinds` of the shipped
-// monsters caught, a few seconds after it opened and right after a tap on one of them.
+// monsters caught, a few seconds after it opened and right after a tap on one of them. The log holds
+// what the cage scene logged.
 platform::Bitmap cageWithKinds(const std::filesystem::path& assets, int kinds) {
     testing_support::ShellWorld world;
     platform::SystemLoader loader(assets, world.app.mainThreadQueue());
@@ -53,6 +55,7 @@ platform::Bitmap cageWithKinds(const std::filesystem::path& assets, int kinds) {
     }
     TextureFactory::getInstance("chara").init([] {}, [] {});  // left loaded by the home field
     world.run(0.2);
+    Logger::clearLogs();  // from the cage on
     world.dispatch(core::scene::events::SceneChangeEvent(core::scene::events::SceneChangeEvent::START,
                                                          core::scene::SceneConst::CAGE));
     world.run(4);  // some of them have set off
@@ -66,12 +69,13 @@ platform::Bitmap cageWithKinds(const std::filesystem::path& assets, int kinds) {
     return picture;
 }
 
-// Writes build/cage-few.png and build/cage-many.png for a person to look at.
+// Writes build/cage-few.png and build/cage-many.png for a person to look at; every kind is drawn.
 TEST(CageScreenshot, AFewKindsAndEveryKind) {
     const std::filesystem::path assets = testing_support::testAssetDir();
     if (!std::filesystem::exists(assets / "cage.atf")) GTEST_SKIP() << "the assets are not built";
     for (const auto& [kinds, name] : {std::pair{5, "cage-few.png"}, std::pair{1000, "cage-many.png"}}) {
         const auto picture = cageWithKinds(assets, kinds);
+        for (const auto& line : Logger::logs()) EXPECT_NE(line.rfind("ERROR:", 0), 0u) << line;
         std::string error;
         ASSERT_TRUE(picture.writePng((assets.parent_path() / name).string(), &error)) << error;
         EXPECT_NE(picture.pixel(320, 500), 0xFF000000u) << "the scene is shown, not the cover";
