@@ -87,6 +87,7 @@ bool StoreCommit::end() {
     apply(_staged);
     _staged.clear();
     removeRecord();
+    ++_committed;
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,9 +62,46 @@ std::string resumeDisagreement(const PlayedGame& game, const SavedState& before)
     return {};
 }
 
+std::int64_t counted(const nlohmann::json& object, const char* key, std::int64_t fallback) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number_integer() && *found != 0 ? found->get<std::int64_t>()
+                                                                              : fallback;
+}
+
+// The stores on disk hold one moment of the game: the achievement counters of captures, first
+// registrations and levels count what the book, the cage and the user hold. Every capture, at home,
+// on an expedition or of a story's boss, is registered in the book once; the cage keeps the ones it
+// can take.
+std::string crossStoreDisagreement(const SavedState& saved) {
+    std::int64_t registrations = 0, kinds = 0, caged = 0;
+    const nlohmann::json book = saved.book.value("enemy", nlohmann::json::object());
+    const nlohmann::json cage = saved.cage.value("monster", nlohmann::json::object());
+    for (const auto& [code, count] : book.items()) {
+        if (!count.is_number_integer() || count.get<std::int64_t>() <= 0) continue;
+        registrations += count.get<std::int64_t>();
+        ++kinds;
+    }
+    for (const auto& [code, count] : cage.items()) caged += count.get<std::int64_t>();
+    const std::int64_t level = saved.user.value("/exp/level"_json_pointer, std::int64_t{1});
+    std::string faults;
+    const auto compare = [&](const char* what, std::int64_t counter, std::int64_t held) {
+        if (counter != held)
+            faults += std::string(faults.empty() ? "" : "; ") + what + " counter " + std::to_string(counter) +
+                      " against " + std::to_string(held);
+    };
+    compare("capture", counted(saved.achievement, "capture", 0), registrations);
+    compare("book", counted(saved.achievement, "enemybook", 0), kinds);
+    compare("level", counted(saved.achievement, "level", 1), level);
+    if (caged > registrations)
+        faults += (faults.empty() ? "" : "; ") + std::to_string(caged) + " caged, more than captured";
+    return faults;
+}
+
+constexpr int RUN_WAITS_WRITES = 40;
+
 // Where a playthrough is cut short: the `occurrence`-th time after launch that the moment comes.
 struct KillPoint {
-    std::string moment;  // "chain", "story", "settlement" or "save"
+    std::string moment;  // "chain", "story", "run", "save" or "write"
     int occurrence;
 };
 
@@ -85,11 +123,25 @@ struct KillPoint {
     bool kill = false;
     std::int64_t killAtFrame = -1;
     auto& bus = run.game.context().bus();
+    auto& stores = run.game.get<platform::LocalStoreProvider>();
+    std::uint64_t commits = stores.commitCount();
     if (point.moment == "save") {  // as the save is asked for, before or while its stores are written
         bus.addListener(events::GameDataEvent::SAVE, [&](const framework::Event&) {
             if (++seen == point.occurrence) raise(SIGKILL);
         });
-    } else if (point.moment == "chain") {  // the hero on his way along the monsters
+    } else if (point.moment == "write" || point.moment == "run") {
+        // Right after a write of the stores has reached the disk: every write is a save's commit, and
+        // the save command hears the save before this listener. A launch waiting for a run dies at its
+        // fortieth write if no run comes first.
+        const int writes = point.moment == "write" ? point.occurrence : RUN_WAITS_WRITES;
+        bus.addListener(events::GameDataEvent::SAVE,
+                        [&, writes, written = 0](const framework::Event&) mutable {
+                            if (stores.commitCount() == commits) return;
+                            commits = stores.commitCount();
+                            if (++written == writes) raise(SIGKILL);
+                        });
+    }
+    if (point.moment == "chain") {  // the hero on his way along the monsters
         bus.addListener(scenes::home::events::PlayerAttackEvent::START,
                         [&](const framework::Event&) { kill = kill || ++seen == point.occurrence; });
     } else if (point.moment == "story") {  // two and a half seconds into a boss story
@@ -101,16 +153,43 @@ struct KillPoint {
     }
     std::string lastScreen;
     while (!run.finished()) {
-        if (!run.step().empty()) _exit(2);
+        if (const auto failure = run.step(); !failure.empty()) {
+            std::printf("%s\n", failure.c_str());
+            std::fflush(stdout);
+            _exit(2);
+        }
         wallClock = run.now();
-        if (point.moment == "settlement") {  // the expedition's rewards just paid
+        if (point.moment == "run") {  // a second into an expedition's run, its catch paid at departure
             const std::string screen = run.player.screenName();
-            if (screen == "adventure-result" && screen != lastScreen) kill = ++seen == point.occurrence;
+            if (screen == "adventure" && screen != lastScreen && ++seen == point.occurrence)
+                killAtFrame = run.game.framesStepped + 60;
             lastScreen = screen;
         }
         if (kill || (killAtFrame >= 0 && run.game.framesStepped >= killAtFrame)) raise(SIGKILL);
     }
     _exit(3);
+}
+
+// A launch in a child process on the folder, killed at the point; its wait status. The shared wall
+// clock goes on a minute while the game is down, as on a real device.
+int launchKilledAt(const std::filesystem::path& folder, const KillPoint& point, std::int64_t& wallClock) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) playUntilKilled(folder, point, wallClock);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    wallClock += 60'000;
+    return status;
+}
+
+// The time of the world outside, shared with the children.
+std::int64_t* sharedWallClock() {
+    void* shared =
+        mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return nullptr;
+    auto* clock = static_cast<std::int64_t*>(shared);
+    *clock = 0;
+    return clock;
 }
 
 // A new game played by touches alone from the title through every level of the shipped master data,
@@ -145,36 +224,26 @@ TEST(Playthrough, AGameStoppedBetweenTwoLessonStepsPlaysOnToTheEnd) {
     ASSERT_EQ(playToTheEnd(run), "") << "at level " << run.game.get<models::UserModel>().exp().level();
 }
 
-// The same game killed in the middle of a boss story (after the first save), of an attack chain, right
-// after an expedition's settlement and at a save, each at a seeded occurrence, and relaunched on its data
+// The same game killed in the middle of a boss story (after the first save), of an attack chain, of an
+// expedition's run and at a save, each at a seeded occurrence, and relaunched on its data
 // folder each time: every launch resumes with exactly what was saved, and the last one plays on to the end.
 TEST(Playthrough, KilledAtSeededPointsEachLaunchResumesWithWhatWasSavedAndTheLastFinishes) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
     TemporaryDirectory data("playthrough-kills");
-    // The time of the world outside, shared with the children: a relaunch starts a minute after the
-    // moment its predecessor died, as on a real device.
-    auto* wallClock = static_cast<std::int64_t*>(
-        mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(wallClock, MAP_FAILED);
-    *wallClock = 0;
-    constexpr std::int64_t DOWN_MS = 60'000;
+    std::int64_t* wallClock = sharedWallClock();
+    ASSERT_NE(wallClock, nullptr);
     std::mt19937 seeded(20261229);
     const auto pick = [&seeded](int low, int high) {
         return std::uniform_int_distribution(low, high)(seeded);
     };
     const std::vector<KillPoint> points = {
-        {"story", pick(1, 3)}, {"chain", pick(3, 30)}, {"settlement", 1}, {"save", pick(2, 8)}};
+        {"story", pick(1, 3)}, {"chain", pick(3, 30)}, {"run", 1}, {"save", pick(2, 8)}};
     for (const auto& point : points) {
-        std::fflush(stdout);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) playUntilKilled(data.path(), point, *wallClock);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        *wallClock += DOWN_MS;
+        const int status = launchKilledAt(data.path(), point, *wallClock);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "killed at " << point.moment << " " << point.occurrence << ": exited with "
             << WEXITSTATUS(status);
+        EXPECT_EQ(crossStoreDisagreement(savedState(data.path())), "") << "killed at " << point.moment;
     }
     const SavedState before = savedState(data.path());
     Playthrough run(data.path(), *wallClock);
@@ -182,6 +251,37 @@ TEST(Playthrough, KilledAtSeededPointsEachLaunchResumesWithWhatWasSavedAndTheLas
     run.start();
     EXPECT_EQ(resumeDisagreement(run.game, before), "");
     ASSERT_EQ(playToTheEnd(run), "") << "at level " << run.game.get<models::UserModel>().exp().level();
+}
+
+// A kill after every write: a new game whose every launch dies right after its first write of the
+// stores, and is launched again on its folder, and so on; every tenth launch dies a second into an
+// expedition's run instead. After each kill the stores agree with one another, and each launch resumes
+// with exactly what was saved, with a way on: the last launch plays to the end. By default the kills
+// sweep the writes of the first levels (the home lessons, the first boss, the gate's lesson and the
+// first expeditions); with PLAYTHROUGH_EVERY_WRITE set, every write of the game.
+TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    TemporaryDirectory data("playthrough-every-write");
+    std::int64_t* wallClock = sharedWallClock();
+    ASSERT_NE(wallClock, nullptr);
+    const int killsSwept = std::getenv("PLAYTHROUGH_EVERY_WRITE") ? std::numeric_limits<int>::max() : 80;
+    int kills = 0, runs = 0;
+    for (int launch = 1;; ++launch) {
+        const KillPoint point = kills + runs >= killsSwept ? KillPoint{"end", 0}
+                                : launch % 10 == 0         ? KillPoint{"run", 1}
+                                                           : KillPoint{"write", 1};
+        const int status = launchKilledAt(data.path(), point, *wallClock);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // played to the end
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "launch " << launch << ", to be killed at " << point.moment << ": exited with "
+            << WEXITSTATUS(status);
+        ++(point.moment == "run" ? runs : kills);
+        EXPECT_EQ(crossStoreDisagreement(savedState(data.path())), "")
+            << "launch " << launch << ", killed at " << point.moment;
+    }
+    munmap(wallClock, sizeof(std::int64_t));
+    std::printf("killed after %d writes and in %d expedition runs\n", kills, runs);
+    EXPECT_GE(kills, std::min(killsSwept, 60));
 }
 
 }  // namespace
