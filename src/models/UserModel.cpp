@@ -90,8 +90,10 @@ void UserModel::restoreData() {
     _meat = storedAmount(data, KEY_MEAT, MEAT_DEFAULT, MEAT_MAX, corrections);
     refresh(events::RefreshEvent::MEAT);
 
+    // Written back as it was stored, unless it is no time or one before 1970.
     const Json* lastLogin = StoredValue::at(data, KEY_LAST_LOGIN);
-    _lastLogin = StoredValue::number(lastLogin, corrections, KEY_LAST_LOGIN) ? *lastLogin : Json(0);
+    const auto lastLoginTime = StoredValue::time(lastLogin, corrections, KEY_LAST_LOGIN);
+    _lastLogin = lastLoginTime && *lastLoginTime > 0 ? *lastLogin : Json(0);
     fixClockBase();
     std::int64_t longestGate = 0;
     for (const auto& area : inject<AreaDataModel>().list())

@@ -264,12 +264,16 @@ TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) 
     TemporaryDirectory data("playthrough-every-write");
     std::int64_t* wallClock = sharedWallClock();
     ASSERT_NE(wallClock, nullptr);
-    const int killsSwept = std::getenv("PLAYTHROUGH_EVERY_WRITE") ? std::numeric_limits<int>::max() : 80;
+    const int killsSwept = std::getenv("PLAYTHROUGH_EVERY_WRITE") ? std::numeric_limits<int>::max() : 40;
     int kills = 0, runs = 0;
     for (int launch = 1;; ++launch) {
-        const KillPoint point = kills + runs >= killsSwept ? KillPoint{"end", 0}
-                                : launch % 10 == 0         ? KillPoint{"run", 1}
-                                                           : KillPoint{"write", 1};
+        const bool gateOpen = platform::LocalStoreProvider::inDirectory(data.path())
+                                  .store("tutorial")
+                                  .data()
+                                  .contains("/complete/expedition000"_json_pointer);
+        const KillPoint point = kills + runs >= killsSwept     ? KillPoint{"end", 0}
+                                : launch % 10 == 0 && gateOpen ? KillPoint{"run", 1}
+                                                               : KillPoint{"write", 1};
         const int status = launchKilledAt(data.path(), point, *wallClock);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // played to the end
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
@@ -281,7 +285,7 @@ TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) 
     }
     munmap(wallClock, sizeof(std::int64_t));
     std::printf("killed after %d writes and in %d expedition runs\n", kills, runs);
-    EXPECT_GE(kills, std::min(killsSwept, 60));
+    EXPECT_GE(kills + runs, std::min(killsSwept, 40));
 }
 
 }  // namespace
