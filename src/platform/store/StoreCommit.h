@@ -30,8 +30,9 @@ class StoreCommit {
     // False when nothing could be committed.
     bool end();
     bool isOpen() const { return _depth > 0; }
-    // Commits that reached the disk in this run.
+    // Commits that reached the disk in this run, and commits dropped (their staged files discarded).
     std::uint64_t committed() const { return _committed; }
+    std::uint64_t discards() const { return _discards; }
 
     // The synced temporary file that is to replace `target` at the commit.
     void stage(const std::filesystem::path& temporary, const std::filesystem::path& target);
@@ -59,6 +60,7 @@ class StoreCommit {
     int _depth = 0;
     bool _failed = false;
     std::uint64_t _committed = 0;
+    std::uint64_t _discards = 0;
     std::vector<Staged> _staged;
     std::vector<LocalStore*> _held;
 };

@@ -103,6 +103,8 @@ constexpr int RUN_WAITS_WRITES = 40;
 struct KillPoint {
     std::string moment;  // "chain", "story", "run", "save" or "write"
     int occurrence;
+    // The player goes straight on, the side trips (the config window, the cage, the book) taken already.
+    bool straightOn = false;
 };
 
 // In a child process: plays on from what the folder holds, from the time on the wall clock, and dies of
@@ -113,6 +115,9 @@ struct KillPoint {
     std::freopen("/dev/null", "w", stderr);
     const SavedState before = savedState(folder);
     Playthrough run(folder, wallClock);
+    if (point.straightOn) {
+        for (const char* trip : {"config", "cage", "book", "replay"}) run.player.done[trip] = true;
+    }
     run.start();
     if (const auto disagreement = resumeDisagreement(run.game, before); !disagreement.empty()) {
         std::printf("resumed with %s\n", disagreement.c_str());
@@ -254,38 +259,50 @@ TEST(Playthrough, KilledAtSeededPointsEachLaunchResumesWithWhatWasSavedAndTheLas
 }
 
 // A kill after every write: a new game whose every launch dies right after its first write of the
-// stores, and is launched again on its folder, and so on; every tenth launch dies a second into an
-// expedition's run instead. After each kill the stores agree with one another, and each launch resumes
-// with exactly what was saved, with a way on: the last launch plays to the end. By default the kills
-// sweep the writes of the first levels (the home lessons, the first boss, the gate's lesson and the
-// first expeditions); with PLAYTHROUGH_EVERY_WRITE set, every write of the game.
+// stores, and is launched again on its folder, and so on; once the gate has opened, every third launch
+// dies a second into an expedition's run instead. After each kill the stores agree with one another,
+// and each launch resumes with exactly what was saved, with a way on: the last launch plays to the
+// end. The side trips are left to the other playthroughs: each launch goes straight on. With
+// PLAYTHROUGH_EVERY_WRITE set the sweep takes every write of the game; by default, to stay
+// quick, every write of the first launches (the home lessons of the first level) and then every tenth,
+// before the last launch plays on to the end.
 TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
     TemporaryDirectory data("playthrough-every-write");
     std::int64_t* wallClock = sharedWallClock();
     ASSERT_NE(wallClock, nullptr);
-    const int killsSwept = std::getenv("PLAYTHROUGH_EVERY_WRITE") ? std::numeric_limits<int>::max() : 40;
-    int kills = 0, runs = 0;
+    const bool everyWrite = std::getenv("PLAYTHROUGH_EVERY_WRITE") != nullptr;
+    constexpr int EACH_WRITE_LAUNCHES = 30, LAUNCHES = 50, STRIDE = 10;
+    int kills = 0, runs = 0, writes = 0;
+    std::int64_t level = 1;
     for (int launch = 1;; ++launch) {
         const bool gateOpen = platform::LocalStoreProvider::inDirectory(data.path())
                                   .store("tutorial")
                                   .data()
                                   .contains("/complete/expedition000"_json_pointer);
-        const KillPoint point = kills + runs >= killsSwept     ? KillPoint{"end", 0}
-                                : launch % 10 == 0 && gateOpen ? KillPoint{"run", 1}
-                                                               : KillPoint{"write", 1};
+        const int occurrence = everyWrite || launch <= EACH_WRITE_LAUNCHES ? 1 : STRIDE;
+        const KillPoint point = !everyWrite && launch > LAUNCHES ? KillPoint{"end", 0, true}
+                                : launch % 3 == 0 && gateOpen    ? KillPoint{"run", 1, true}
+                                                                 : KillPoint{"write", occurrence, true};
         const int status = launchKilledAt(data.path(), point, *wallClock);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // played to the end
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "launch " << launch << ", to be killed at " << point.moment << ": exited with "
             << WEXITSTATUS(status);
-        ++(point.moment == "run" ? runs : kills);
-        EXPECT_EQ(crossStoreDisagreement(savedState(data.path())), "")
-            << "launch " << launch << ", killed at " << point.moment;
+        if (point.moment == "run") {
+            ++runs;
+        } else {
+            ++kills;
+            writes += point.occurrence;
+        }
+        const SavedState saved = savedState(data.path());
+        EXPECT_EQ(crossStoreDisagreement(saved), "") << "launch " << launch << ", killed at " << point.moment;
+        level = saved.user.value("/exp/level"_json_pointer, level);
     }
     munmap(wallClock, sizeof(std::int64_t));
-    std::printf("killed after %d writes and in %d expedition runs\n", kills, runs);
-    EXPECT_GE(kills + runs, std::min(killsSwept, 40));
+    std::printf("%d kills after a write (of %d writes made) and %d in expedition runs, up to level %lld\n",
+                kills, writes, runs, static_cast<long long>(level));
+    EXPECT_GT(runs, 0);
 }
 
 }  // namespace
