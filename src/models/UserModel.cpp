@@ -7,7 +7,9 @@
 #include "common/achievement/events/AchievementCountEvent.h"
 #include "common/achievement/models/AchievementModel.h"
 #include "common/util/SafeInt.h"
+#include "common/util/StoreCorrections.h"
 #include "common/util/StoredValue.h"
+#include "core/advert/models/AdvertAppLovinModel.h"
 #include "core/notification/events/LocalNotificationEvent.h"
 #include "events/LoginBonusEvent.h"
 #include "events/RefreshEvent.h"
@@ -25,6 +27,7 @@ namespace models {
 namespace {
 
 using common::util::SafeInt;
+using common::util::StoreCorrections;
 using common::util::StoredValue;
 using Json = nlohmann::json;
 
@@ -46,12 +49,15 @@ std::int64_t floorSeconds(std::int64_t ms) {
     return ms / 1000 - ((ms % 1000 < 0) ? 1 : 0);
 }
 
-std::string what(const std::string& key) {
-    return std::string(STORE_NAME) + "." + key;
-}
-
-std::int64_t storedNumber(const Json& data, const char* key, std::int64_t fallback) {
-    return StoredValue::number(StoredValue::at(data, key), what(key)).value_or(fallback);
+// A stored amount held to [0, most].
+std::int64_t storedAmount(const Json& data, const char* key, std::int64_t fallback, std::int64_t most,
+                          StoreCorrections& corrections) {
+    const std::int64_t amount =
+        StoredValue::number(StoredValue::at(data, key), corrections, key).value_or(fallback);
+    if (amount < 0) corrections.note(key, std::to_string(amount) + " (a negative count) became 0");
+    if (amount > most)
+        corrections.note(key, std::to_string(amount) + " became its most, " + std::to_string(most));
+    return std::clamp<std::int64_t>(amount, 0, most);
 }
 
 }  // namespace
@@ -71,37 +77,62 @@ void UserModel::fixClockBase() {
 
 void UserModel::restoreData() {
     const Json& data = _so->data();
-    const Json* exp = StoredValue::object(StoredValue::at(data, KEY_EXP), what(KEY_EXP));
-    restoreExp(exp ? *exp : Json::object());
+    StoreCorrections corrections(STORE_NAME);
+    const Json* exp = StoredValue::object(StoredValue::at(data, KEY_EXP), corrections, KEY_EXP);
+    restoreExp(exp ? *exp : Json::object(), corrections);
     refresh(events::RefreshEvent::EXP);
 
-    const Json* bp = StoredValue::object(StoredValue::at(data, KEY_BP), what(KEY_BP));
+    const Json* bp = StoredValue::object(StoredValue::at(data, KEY_BP), corrections, KEY_BP);
     _bp = bp ? *bp : defaultBp();
 
-    _gold = std::clamp<std::int64_t>(storedNumber(data, KEY_GOLD, GOLD_DEFAULT), 0, GOLD_MAX);
+    _gold = storedAmount(data, KEY_GOLD, GOLD_DEFAULT, GOLD_MAX, corrections);
     refresh(events::RefreshEvent::GOLD);
-    _meat = std::clamp<std::int64_t>(storedNumber(data, KEY_MEAT, MEAT_DEFAULT), 0, MEAT_MAX);
+    _meat = storedAmount(data, KEY_MEAT, MEAT_DEFAULT, MEAT_MAX, corrections);
     refresh(events::RefreshEvent::MEAT);
 
+    // Written back as it was stored, unless it is no time or one before 1970.
     const Json* lastLogin = StoredValue::at(data, KEY_LAST_LOGIN);
-    _lastLogin = StoredValue::number(lastLogin, what(KEY_LAST_LOGIN)) ? *lastLogin : Json(0);
-    _coolAdventureTime = storedNumber(data, KEY_COOL_ADVENTURE, 0);
-    _coolRewardedVideoTime = storedNumber(data, KEY_COOL_VIDEO, 0);
+    const auto lastLoginTime = StoredValue::time(lastLogin, corrections, KEY_LAST_LOGIN);
+    _lastLogin = lastLoginTime && *lastLoginTime > 0 ? *lastLogin : Json(0);
     fixClockBase();
+    std::int64_t longestGate = 0;
+    for (const auto& area : inject<AreaDataModel>().list())
+        longestGate = std::max<std::int64_t>(longestGate, area.coolTime);
+    _coolAdventureTime = storedCoolDownEnd(KEY_COOL_ADVENTURE, longestGate, corrections);
+    _coolRewardedVideoTime = storedCoolDownEnd(
+        KEY_COOL_VIDEO, core::advert::models::AdvertAppLovinModel::REWARDED_VIDEO_COOL_TIME, corrections);
 }
 
-void UserModel::restoreExp(const Json& stored) {
-    // A level below 1 has no row of the table: it counts as 1.
-    const std::int64_t level = std::max<std::int64_t>(
-        1, StoredValue::integer(StoredValue::at(stored, "level"), what("exp.level")).value_or(1));
+std::int64_t UserModel::storedCoolDownEnd(const char* key, std::int64_t longestSeconds,
+                                          StoreCorrections& corrections) const {
+    const std::int64_t end =
+        StoredValue::time(StoredValue::at(_so->data(), key), corrections, key).value_or(0);
+    // An end further off than any cool-down reaches would keep the gate or the video shut for good.
+    const std::int64_t latest = SafeInt::add(currentTime(), SafeInt::mul(longestSeconds, 1000));
+    if (end <= latest) return end;
+    corrections.note(key, std::to_string(end) + " (further off than the longest cool-down) became " +
+                              std::to_string(latest));
+    return latest;
+}
+
+void UserModel::restoreExp(const Json& stored, StoreCorrections& corrections) {
+    const std::int64_t storedLevel =
+        StoredValue::integer(StoredValue::at(stored, "level"), corrections, "exp.level").value_or(1);
+    // A level below 1 has no row of the table: it counts as level 1 with an empty bar.
+    const std::int64_t level = std::max<std::int64_t>(1, storedLevel);
     _player = rowForLevel(level);
     if (!_player) Logger::error("the player table has no row for level " + std::to_string(level));
     const std::int64_t rowMax = _player ? _player->exp : 0;
-    const std::int64_t current =
-        StoredValue::integer(StoredValue::at(stored, "current"), what("exp.current")).value_or(0);
-    const std::int64_t max =
-        StoredValue::integer(StoredValue::at(stored, "max"), what("exp.max")).value_or(rowMax);
-    _exp = data::Exp(level, std::max<std::int64_t>(0, current), std::max<std::int64_t>(0, max));
+    std::int64_t current =
+        StoredValue::count(StoredValue::at(stored, "current"), corrections, "exp.current").value_or(0);
+    std::int64_t max =
+        StoredValue::count(StoredValue::at(stored, "max"), corrections, "exp.max").value_or(rowMax);
+    if (storedLevel < 1) {
+        corrections.note("exp.level", std::to_string(storedLevel) + " (below 1) became level 1 with 0 EXP");
+        current = 0;
+        max = rowMax;
+    }
+    _exp = data::Exp(level, current, max);
 }
 
 void UserModel::saveData() {

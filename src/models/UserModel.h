@@ -15,6 +15,10 @@ class Clock;
 class LocalStore;
 }  // namespace platform
 
+namespace common::util {
+class StoreCorrections;
+}
+
 namespace models {
 
 // The player's own state for the whole run: level and experience bar, gold, fever items ("meat"), the
@@ -82,7 +86,10 @@ class UserModel final : public core::BaseModel {
 
   private:
     void fixClockBase();
-    void restoreExp(const nlohmann::json& stored);
+    void restoreExp(const nlohmann::json& stored, common::util::StoreCorrections& corrections);
+    // A stored cool-down end, at most the longest cool-down of that kind after now.
+    std::int64_t storedCoolDownEnd(const char* key, std::int64_t longestSeconds,
+                                   common::util::StoreCorrections& corrections) const;
     // The row for a level counter, walking the table again from its first row after its last.
     const data::PlayerData* rowForLevel(std::int64_t level) const;
     std::int64_t remainingUntil(std::int64_t end) const;

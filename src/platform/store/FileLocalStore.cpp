@@ -50,9 +50,14 @@ void FileLocalStore::load() {
     if (!parsed.ok()) return keepBadFile("is not valid JSON (" + parsed.error + ")");
     if (!parsed.value.is_object()) return keepBadFile("is not a JSON object");
     _data = std::move(parsed.value);
+    if (_commit) {
+        _handedOver = std::move(text);
+        _handedOverDiscards = _commit->discards();
+    }
 }
 
 void FileLocalStore::keepBadFile(const std::string& reason) {
+    _handedOver.clear();
     std::error_code error;
     fs::path kept;
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -94,13 +99,17 @@ bool FileLocalStore::flush() {
         _commit->hold(*this);
         return true;
     }
+    std::string text = _data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    // What the commit would write already stands, or is staged: nothing to write or sync.
+    if (_commit && text == _handedOver && _handedOverDiscards == _commit->discards()) return true;
     std::error_code error;
     fs::create_directories(_directory, error);
     const fs::path temporary = _directory / StoreFiles::temporaryName(temporaryPrefix());
-    const std::string text = _data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     if (StoreFiles::writeDurably(temporary, text)) {
         if (_commit) {
             _commit->stage(temporary, _path);
+            _handedOver = std::move(text);
+            _handedOverDiscards = _commit->discards();
             return true;
         }
         if (::rename(temporary.c_str(), _path.c_str()) == 0) {
@@ -117,6 +126,7 @@ bool FileLocalStore::flush() {
 
 void FileLocalStore::clear() {
     _data = nlohmann::json::object();
+    _handedOver.clear();
     if (!_writable) return;
     std::error_code error;
     fs::remove(_path, error);

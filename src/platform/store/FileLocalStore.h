@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "platform/store/LocalStore.h"
 
@@ -35,6 +37,10 @@ class FileLocalStore final : public LocalStore {
     std::filesystem::path _path;
     StoreCommit* _commit;
     bool _writable = true;
+    // The text last read from the file or staged in a commit, while no commit has been dropped since:
+    // a flush of the same text writes nothing.
+    std::string _handedOver;
+    std::uint64_t _handedOverDiscards = 0;
 };
 
 }  // namespace platform

@@ -78,4 +78,8 @@ bool LocalStoreProvider::hasHeldWrites() const {
     return _commit && _commit->hasHeld();
 }
 
+std::uint64_t LocalStoreProvider::commitCount() const {
+    return _commit ? _commit->committed() : 0;
+}
+
 }  // namespace platform

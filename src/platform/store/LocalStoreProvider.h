@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -39,6 +40,8 @@ class LocalStoreProvider {
     void beginCommit();
     bool endCommit();
     bool hasHeldWrites() const;
+    // Commits that reached the disk in this run.
+    std::uint64_t commitCount() const;
     const std::optional<std::filesystem::path>& directory() const { return _directory; }
 
   private:

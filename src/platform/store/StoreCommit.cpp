@@ -87,6 +87,7 @@ bool StoreCommit::end() {
     apply(_staged);
     _staged.clear();
     removeRecord();
+    ++_committed;
     return true;
 }
 
@@ -115,6 +116,7 @@ void StoreCommit::stageHeld() {
 void StoreCommit::discardStaged() {
     for (const auto& staged : _staged) ::remove(staged.temporary.c_str());
     _staged.clear();
+    ++_discards;
 }
 
 bool StoreCommit::writeRecord() const {

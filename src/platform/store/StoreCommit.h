@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,6 +30,9 @@ class StoreCommit {
     // False when nothing could be committed.
     bool end();
     bool isOpen() const { return _depth > 0; }
+    // Commits that reached the disk in this run, and commits dropped (their staged files discarded).
+    std::uint64_t committed() const { return _committed; }
+    std::uint64_t discards() const { return _discards; }
 
     // The synced temporary file that is to replace `target` at the commit.
     void stage(const std::filesystem::path& temporary, const std::filesystem::path& target);
@@ -55,6 +59,8 @@ class StoreCommit {
     std::filesystem::path _record;
     int _depth = 0;
     bool _failed = false;
+    std::uint64_t _committed = 0;
+    std::uint64_t _discards = 0;
     std::vector<Staged> _staged;
     std::vector<LocalStore*> _held;
 };

@@ -228,6 +228,8 @@ TEST(UserModel, CoolDownsRestoredAfterARestartCountAgainstTheDeviceClockReadAtRe
         // A device clock set back by a day cannot lock the gate beyond the longest area cool-down.
         {"an end a day ahead", {{"cool_adventure", now + 86'400'000}}, 1'800'000, 0},
         {"a real number written by another build", {{"cool_adventure", now + 1000.75}}, 1000, 0},
+        {"a video end a day ahead", {{"cool_video", now + 86'400'000}}, 0, 60'000},
+        {"ends before 1970", {{"cool_adventure", -5}, {"cool_video", -1.5}}, 0, 0},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);
@@ -235,6 +237,10 @@ TEST(UserModel, CoolDownsRestoredAfterARestartCountAgainstTheDeviceClockReadAtRe
         EXPECT_EQ(w.user().getRemainingCoolAdventureTime(), row.adventure);
         EXPECT_EQ(w.user().getRemainingCoolRewardedVideoTime(), row.video);
     }
+    // Brought back to the longest cool-down, a far end runs out like any other.
+    RestoredWorld far(Json{{"cool_adventure", now + 86'400'000}});
+    far.world->game.clock.advanceMs(1'800'000);
+    EXPECT_EQ(far.user().getRemainingCoolAdventureTime(), 0);
     RestoredWorld w;
     w.world->dispatch(events::CoolRewardedVideoEvent(events::CoolRewardedVideoEvent::ADD, 60));
     EXPECT_EQ(w.user().getRemainingCoolRewardedVideoTime(), 60'000);
@@ -366,8 +372,10 @@ struct DamagedCase {
     std::int64_t max;
     std::int64_t gold;
     std::int64_t meat;
+    bool corrected = true;
 };
 
+// Every correction is logged, all of one store's in one WARNING.
 TEST(UserModel, DamagedValuesLoadAsTheirDefaultsOrWithinTheirBounds) {
     const std::vector<DamagedCase> table = {
         {"gold and fever items beyond their caps",
@@ -378,7 +386,20 @@ TEST(UserModel, DamagedValuesLoadAsTheirDefaultsOrWithinTheirBounds) {
          999'999'999,
          99},
         {"values of the wrong type", {{"gold", "many"}, {"meat", true}, {"exp", "full"}}, 1, 0, 100, 0, 0},
-        {"a level below 1", {{"exp", {{"level", 0}, {"current", 5}, {"max", 100}}}}, 1, 5, 100, 0, 0},
+        {"a level below 1 with a full bar",
+         {{"exp", {{"level", 0}, {"current", 100}, {"max", 100}}}},
+         1,
+         0,
+         100,
+         0,
+         0},
+        {"negative counts",
+         {{"gold", -5}, {"meat", -1}, {"exp", {{"level", 3}, {"current", -7}}}},
+         3,
+         0,
+         300,
+         0,
+         0},
         {"a level without its maximum takes the row's",
          {{"exp", {{"level", 5}, {"current", "x"}}}},
          5,
@@ -387,19 +408,34 @@ TEST(UserModel, DamagedValuesLoadAsTheirDefaultsOrWithinTheirBounds) {
          0,
          0},
         // A maximum stored by an older table is kept until the next level-up.
-        {"a stored maximum", {{"exp", {{"level", 2}, {"current", 10}, {"max", 250}}}}, 2, 10, 250, 0, 0},
+        {"a stored maximum",
+         {{"exp", {{"level", 2}, {"current", 10}, {"max", 250}}}},
+         2,
+         10,
+         250,
+         0,
+         0,
+         false},
         {"whole numbers written as reals",
          {{"exp", {{"level", 18.0}, {"current", 5.0}, {"max", 300.0}}}},
          18,
          5,
          300,
          0,
-         0},
+         0,
+         false},
         {"a level with a fraction counts as missing", {{"exp", {{"level", 2.5}}}}, 1, 0, 100, 0, 0},
     };
     for (const auto& row : table) {
         SCOPED_TRACE(row.name);
+        Logger::clearLogs();
         RestoredWorld w(row.stored);
+        const auto& logs = Logger::logs();
+        EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
+                                [](const std::string& line) {
+                                    return line.starts_with("WARNING: stored values of user corrected: ");
+                                }),
+                  row.corrected ? 1 : 0);
         EXPECT_EQ(w.user().exp().level(), row.level);
         EXPECT_EQ(w.user().exp().current(), row.current);
         EXPECT_EQ(w.user().exp().max(), row.max);

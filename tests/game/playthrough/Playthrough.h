@@ -42,6 +42,9 @@ class Playthrough {
     void start() {
         Logger::clearLogs();
         game.playToFirstScene();
+        // Entered at the launch, with what was loaded; the checks begin with the next scene.
+        scenes.insert(game.scene());
+        _lastScene = game.scene();
     }
     // The epilogue seen and the player back on the home field.
     bool finished() const {

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -61,10 +62,49 @@ std::string resumeDisagreement(const PlayedGame& game, const SavedState& before)
     return {};
 }
 
+std::int64_t counted(const nlohmann::json& object, const char* key, std::int64_t fallback) {
+    const auto found = object.find(key);
+    return found != object.end() && found->is_number_integer() && *found != 0 ? found->get<std::int64_t>()
+                                                                              : fallback;
+}
+
+// The stores on disk hold one moment of the game: the achievement counters of captures, first
+// registrations and levels count what the book, the cage and the user hold. Every capture, at home,
+// on an expedition or of a story's boss, is registered in the book once; the cage keeps the ones it
+// can take.
+std::string crossStoreDisagreement(const SavedState& saved) {
+    std::int64_t registrations = 0, kinds = 0, caged = 0;
+    const nlohmann::json book = saved.book.value("enemy", nlohmann::json::object());
+    const nlohmann::json cage = saved.cage.value("monster", nlohmann::json::object());
+    for (const auto& [code, count] : book.items()) {
+        if (!count.is_number_integer() || count.get<std::int64_t>() <= 0) continue;
+        registrations += count.get<std::int64_t>();
+        ++kinds;
+    }
+    for (const auto& [code, count] : cage.items()) caged += count.get<std::int64_t>();
+    const std::int64_t level = saved.user.value("/exp/level"_json_pointer, std::int64_t{1});
+    std::string faults;
+    const auto compare = [&](const char* what, std::int64_t counter, std::int64_t held) {
+        if (counter != held)
+            faults += std::string(faults.empty() ? "" : "; ") + what + " counter " + std::to_string(counter) +
+                      " against " + std::to_string(held);
+    };
+    compare("capture", counted(saved.achievement, "capture", 0), registrations);
+    compare("book", counted(saved.achievement, "enemybook", 0), kinds);
+    compare("level", counted(saved.achievement, "level", 1), level);
+    if (caged > registrations)
+        faults += (faults.empty() ? "" : "; ") + std::to_string(caged) + " caged, more than captured";
+    return faults;
+}
+
+constexpr int RUN_WAITS_WRITES = 40;
+
 // Where a playthrough is cut short: the `occurrence`-th time after launch that the moment comes.
 struct KillPoint {
-    std::string moment;  // "chain", "story", "settlement" or "save"
+    std::string moment;  // "chain", "story", "run", "save" or "write"
     int occurrence;
+    // The player goes straight on, the side trips (the config window, the cage, the book) taken already.
+    bool straightOn = false;
 };
 
 // In a child process: plays on from what the folder holds, from the time on the wall clock, and dies of
@@ -75,6 +115,9 @@ struct KillPoint {
     std::freopen("/dev/null", "w", stderr);
     const SavedState before = savedState(folder);
     Playthrough run(folder, wallClock);
+    if (point.straightOn) {
+        for (const char* trip : {"config", "cage", "book", "replay"}) run.player.done[trip] = true;
+    }
     run.start();
     if (const auto disagreement = resumeDisagreement(run.game, before); !disagreement.empty()) {
         std::printf("resumed with %s\n", disagreement.c_str());
@@ -85,11 +128,25 @@ struct KillPoint {
     bool kill = false;
     std::int64_t killAtFrame = -1;
     auto& bus = run.game.context().bus();
+    auto& stores = run.game.get<platform::LocalStoreProvider>();
+    std::uint64_t commits = stores.commitCount();
     if (point.moment == "save") {  // as the save is asked for, before or while its stores are written
         bus.addListener(events::GameDataEvent::SAVE, [&](const framework::Event&) {
             if (++seen == point.occurrence) raise(SIGKILL);
         });
-    } else if (point.moment == "chain") {  // the hero on his way along the monsters
+    } else if (point.moment == "write" || point.moment == "run") {
+        // Right after a write of the stores has reached the disk: every write is a save's commit, and
+        // the save command hears the save before this listener. A launch waiting for a run dies at its
+        // fortieth write if no run comes first.
+        const int writes = point.moment == "write" ? point.occurrence : RUN_WAITS_WRITES;
+        bus.addListener(events::GameDataEvent::SAVE,
+                        [&, writes, written = 0](const framework::Event&) mutable {
+                            if (stores.commitCount() == commits) return;
+                            commits = stores.commitCount();
+                            if (++written == writes) raise(SIGKILL);
+                        });
+    }
+    if (point.moment == "chain") {  // the hero on his way along the monsters
         bus.addListener(scenes::home::events::PlayerAttackEvent::START,
                         [&](const framework::Event&) { kill = kill || ++seen == point.occurrence; });
     } else if (point.moment == "story") {  // two and a half seconds into a boss story
@@ -101,16 +158,43 @@ struct KillPoint {
     }
     std::string lastScreen;
     while (!run.finished()) {
-        if (!run.step().empty()) _exit(2);
+        if (const auto failure = run.step(); !failure.empty()) {
+            std::printf("%s\n", failure.c_str());
+            std::fflush(stdout);
+            _exit(2);
+        }
         wallClock = run.now();
-        if (point.moment == "settlement") {  // the expedition's rewards just paid
+        if (point.moment == "run") {  // a second into an expedition's run, its catch paid at departure
             const std::string screen = run.player.screenName();
-            if (screen == "adventure-result" && screen != lastScreen) kill = ++seen == point.occurrence;
+            if (screen == "adventure" && screen != lastScreen && ++seen == point.occurrence)
+                killAtFrame = run.game.framesStepped + 60;
             lastScreen = screen;
         }
         if (kill || (killAtFrame >= 0 && run.game.framesStepped >= killAtFrame)) raise(SIGKILL);
     }
     _exit(3);
+}
+
+// A launch in a child process on the folder, killed at the point; its wait status. The shared wall
+// clock goes on a minute while the game is down, as on a real device.
+int launchKilledAt(const std::filesystem::path& folder, const KillPoint& point, std::int64_t& wallClock) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) playUntilKilled(folder, point, wallClock);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    wallClock += 60'000;
+    return status;
+}
+
+// The time of the world outside, shared with the children.
+std::int64_t* sharedWallClock() {
+    void* shared =
+        mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) return nullptr;
+    auto* clock = static_cast<std::int64_t*>(shared);
+    *clock = 0;
+    return clock;
 }
 
 // A new game played by touches alone from the title through every level of the shipped master data,
@@ -145,36 +229,26 @@ TEST(Playthrough, AGameStoppedBetweenTwoLessonStepsPlaysOnToTheEnd) {
     ASSERT_EQ(playToTheEnd(run), "") << "at level " << run.game.get<models::UserModel>().exp().level();
 }
 
-// The same game killed in the middle of a boss story (after the first save), of an attack chain, right
-// after an expedition's settlement and at a save, each at a seeded occurrence, and relaunched on its data
+// The same game killed in the middle of a boss story (after the first save), of an attack chain, of an
+// expedition's run and at a save, each at a seeded occurrence, and relaunched on its data
 // folder each time: every launch resumes with exactly what was saved, and the last one plays on to the end.
 TEST(Playthrough, KilledAtSeededPointsEachLaunchResumesWithWhatWasSavedAndTheLastFinishes) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
     TemporaryDirectory data("playthrough-kills");
-    // The time of the world outside, shared with the children: a relaunch starts a minute after the
-    // moment its predecessor died, as on a real device.
-    auto* wallClock = static_cast<std::int64_t*>(
-        mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(wallClock, MAP_FAILED);
-    *wallClock = 0;
-    constexpr std::int64_t DOWN_MS = 60'000;
+    std::int64_t* wallClock = sharedWallClock();
+    ASSERT_NE(wallClock, nullptr);
     std::mt19937 seeded(20261229);
     const auto pick = [&seeded](int low, int high) {
         return std::uniform_int_distribution(low, high)(seeded);
     };
     const std::vector<KillPoint> points = {
-        {"story", pick(1, 3)}, {"chain", pick(3, 30)}, {"settlement", 1}, {"save", pick(2, 8)}};
+        {"story", pick(1, 3)}, {"chain", pick(3, 30)}, {"run", 1}, {"save", pick(2, 8)}};
     for (const auto& point : points) {
-        std::fflush(stdout);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) playUntilKilled(data.path(), point, *wallClock);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        *wallClock += DOWN_MS;
+        const int status = launchKilledAt(data.path(), point, *wallClock);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "killed at " << point.moment << " " << point.occurrence << ": exited with "
             << WEXITSTATUS(status);
+        EXPECT_EQ(crossStoreDisagreement(savedState(data.path())), "") << "killed at " << point.moment;
     }
     const SavedState before = savedState(data.path());
     Playthrough run(data.path(), *wallClock);
@@ -182,6 +256,53 @@ TEST(Playthrough, KilledAtSeededPointsEachLaunchResumesWithWhatWasSavedAndTheLas
     run.start();
     EXPECT_EQ(resumeDisagreement(run.game, before), "");
     ASSERT_EQ(playToTheEnd(run), "") << "at level " << run.game.get<models::UserModel>().exp().level();
+}
+
+// A kill after every write: a new game whose every launch dies right after its first write of the
+// stores, and is launched again on its folder, and so on; once the gate has opened, every third launch
+// dies a second into an expedition's run instead. After each kill the stores agree with one another,
+// and each launch resumes with exactly what was saved, with a way on: the last launch plays to the
+// end. The side trips are left to the other playthroughs: each launch goes straight on. With
+// PLAYTHROUGH_EVERY_WRITE set the sweep takes every write of the game; by default, to stay
+// quick, every write of the first launches (the home lessons of the first level) and then every tenth,
+// before the last launch plays on to the end.
+TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    TemporaryDirectory data("playthrough-every-write");
+    std::int64_t* wallClock = sharedWallClock();
+    ASSERT_NE(wallClock, nullptr);
+    const bool everyWrite = std::getenv("PLAYTHROUGH_EVERY_WRITE") != nullptr;
+    constexpr int EACH_WRITE_LAUNCHES = 30, LAUNCHES = 50, STRIDE = 10;
+    int kills = 0, runs = 0, writes = 0;
+    std::int64_t level = 1;
+    for (int launch = 1;; ++launch) {
+        const bool gateOpen = platform::LocalStoreProvider::inDirectory(data.path())
+                                  .store("tutorial")
+                                  .data()
+                                  .contains("/complete/expedition000"_json_pointer);
+        const int occurrence = everyWrite || launch <= EACH_WRITE_LAUNCHES ? 1 : STRIDE;
+        const KillPoint point = !everyWrite && launch > LAUNCHES ? KillPoint{"end", 0, true}
+                                : launch % 3 == 0 && gateOpen    ? KillPoint{"run", 1, true}
+                                                                 : KillPoint{"write", occurrence, true};
+        const int status = launchKilledAt(data.path(), point, *wallClock);
+        if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // played to the end
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "launch " << launch << ", to be killed at " << point.moment << ": exited with "
+            << WEXITSTATUS(status);
+        if (point.moment == "run") {
+            ++runs;
+        } else {
+            ++kills;
+            writes += point.occurrence;
+        }
+        const SavedState saved = savedState(data.path());
+        EXPECT_EQ(crossStoreDisagreement(saved), "") << "launch " << launch << ", killed at " << point.moment;
+        level = saved.user.value("/exp/level"_json_pointer, level);
+    }
+    munmap(wallClock, sizeof(std::int64_t));
+    std::printf("%d kills after a write (of %d writes made) and %d in expedition runs, up to level %lld\n",
+                kills, writes, runs, static_cast<long long>(level));
+    EXPECT_GT(runs, 0);
 }
 
 }  // namespace

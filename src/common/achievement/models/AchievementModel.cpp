@@ -7,6 +7,7 @@
 #include "common/achievement/events/AchievementEvent.h"
 #include "common/achievement/events/AchievementRewardEvent.h"
 #include "common/alert/event/AlertEvent.h"
+#include "common/util/StoreCorrections.h"
 #include "common/util/StoredValue.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "events/FeverItemEvent.h"
@@ -17,6 +18,7 @@
 
 namespace common::achievement::models {
 
+using common::util::StoreCorrections;
 using common::util::StoredValue;
 using ::models::data::AchievementData;
 
@@ -32,27 +34,31 @@ constexpr std::array FLAT_ORDER{C::Link, C::Capture, C::EnemyBook, C::Level,   C
 constexpr std::array CHECK_ORDER{C::Link,  C::Capture, C::EnemyBook, C::Gold,    C::Level,
                                  C::Fever, C::Damage,  C::MaxDamage, C::Critical};
 
-// A counter as stored: missing, zero or of the wrong type (logged) reads as `fallback`; any other value is
-// held to the counter's range, which starts at its default (1 for the level, else 0).
-std::int32_t storedCounter(const nlohmann::json& data, const char* key, std::int32_t fallback) {
-    const auto value = StoredValue::integer(StoredValue::at(data, key), std::string(STORE_NAME) + "." + key);
+// A counter as stored: missing, zero or of the wrong type reads as `fallback` (1 for the level, else 0);
+// a value below it or past the counter's range is brought into it.
+std::int32_t storedCounter(const nlohmann::json& data, const char* key, std::int32_t fallback,
+                           StoreCorrections& corrections) {
+    const auto value = StoredValue::integer(StoredValue::at(data, key), corrections, key);
     if (!value || *value == 0) return fallback;
-    return ::models::AchievementDataModel::saturate(std::max<std::int64_t>(*value, fallback));
+    const std::int32_t counter =
+        ::models::AchievementDataModel::saturate(std::max<std::int64_t>(*value, fallback));
+    if (counter != *value)
+        corrections.note(key, std::to_string(*value) + " became " + std::to_string(counter));
+    return counter;
 }
 
 // The claimed rewards: only an entry that is `true` is a claim.
-nlohmann::json storedClaims(const nlohmann::json& data) {
-    const std::string what = std::string(STORE_NAME) + "." + KEY_REWARD;
+nlohmann::json storedClaims(const nlohmann::json& data, StoreCorrections& corrections) {
     nlohmann::json claims = nlohmann::json::object();
-    const auto* stored = StoredValue::object(StoredValue::at(data, KEY_REWARD), what);
+    const auto* stored = StoredValue::object(StoredValue::at(data, KEY_REWARD), corrections, KEY_REWARD);
     if (!stored) return claims;
     for (const auto& [id, claimed] : stored->items()) {
         if (claimed.is_boolean() && claimed.get<bool>()) {
             claims[id] = true;
         } else {
-            Logger::warning("stored value " + what + "." + id + " is " +
-                            (claimed.is_boolean() ? std::string("false") : claimed.type_name()) +
-                            ", not true; the reward counts as unclaimed");
+            corrections.note(std::string(KEY_REWARD) + "." + id,
+                             std::string("was ") + (claimed.is_boolean() ? "false" : claimed.type_name()) +
+                                 ", not true; the reward counts as unclaimed");
         }
     }
     return claims;
@@ -73,9 +79,11 @@ void AchievementModel::onAttached() {
 
 void AchievementModel::init() {
     const auto& data = _so->data();
-    _reward = storedClaims(data);
+    StoreCorrections corrections(STORE_NAME);
+    _reward = storedClaims(data, corrections);
     for (const auto category : FLAT_ORDER) {
-        holder(category).init(storedCounter(data, categoryKey(category), category == C::Level ? 1 : 0));
+        holder(category).init(
+            storedCounter(data, categoryKey(category), category == C::Level ? 1 : 0, corrections));
     }
 }
 

@@ -9,6 +9,8 @@
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/events/TutorialResponseEvent.h"
 #include "common/util/ColonFields.h"
+#include "common/util/StoreCorrections.h"
+#include "common/util/StoredValue.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "models/TutorialDataModel.h"
 #include "platform/store/LocalStoreProvider.h"
@@ -61,8 +63,16 @@ void TutorialModel::onAttached() {
 
 void TutorialModel::restoreData() {
     auto& data = _so->data();
+    common::util::StoreCorrections corrections(STORE_NAME);
     for (const char* key : {KEY_READY, KEY_COMPLETE}) {
-        if (!data.contains(key) || !data[key].is_object()) data[key] = nlohmann::json::object();
+        if (!common::util::StoredValue::object(common::util::StoredValue::at(data, key), corrections, key))
+            data[key] = nlohmann::json::object();
+        for (const auto& [id, flag] : data[key].items()) {
+            // A ready flag completed since is null; any other value that is not a Boolean reads as not set.
+            if (!flag.is_boolean() && !(flag.is_null() && key == KEY_READY))
+                corrections.note(std::string(key) + "." + id,
+                                 std::string("was ") + flag.type_name() + ", taken as not set");
+        }
     }
     readyMissingLessonSteps();
 }

@@ -19,7 +19,6 @@ namespace core::advert::models {
 using platform::AdvertSdk;
 
 namespace {
-constexpr int REWARDED_VIDEO_COOL_TIME = 60;
 constexpr double BACKGROUND_FRAME_RATE = 0.1;
 constexpr std::int64_t CONTEXT_RESET_DELAY_MS = 500;
 }  // namespace

@@ -11,6 +11,9 @@ namespace core::advert::models {
 // before the next offer). The service is started only on phones.
 class AdvertAppLovinModel final : public BaseModel {
   public:
+    // Seconds between two rewarded videos.
+    static constexpr int REWARDED_VIDEO_COOL_TIME = 60;
+
     void init();
     void preloadAd(platform::AdvertSdk::Kind kind);
     void showAd(platform::AdvertSdk::Kind kind);

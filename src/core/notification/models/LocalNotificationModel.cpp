@@ -1,6 +1,8 @@
 #include "core/notification/models/LocalNotificationModel.h"
 
 #include "DeviceUtil.h"
+#include "common/util/StoreCorrections.h"
+#include "common/util/StoredValue.h"
 #include "platform/notification/PushNotifications.h"
 #include "platform/store/LocalStoreProvider.h"
 
@@ -15,9 +17,10 @@ void LocalNotificationModel::onAttached() {
     // Only phones have a notification service; elsewhere the switch is kept but nothing is sent.
     if (DeviceUtil::isSmartPhone()) _push = &inject<platform::PushNotifications>();
     _so = &inject<platform::LocalStoreProvider>().store(STORE_NAME);
-    const auto& data = _so->data();
-    const auto found = data.find(KEY_ACTIVE);
-    _isActive = found == data.end() || !found->is_boolean() || found->get<bool>();
+    common::util::StoreCorrections corrections(STORE_NAME);
+    _isActive = common::util::StoredValue::boolean(common::util::StoredValue::at(_so->data(), KEY_ACTIVE),
+                                                   corrections, KEY_ACTIVE)
+                    .value_or(true);
     if (_push) _push->setBadgeNumber(-1);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/util/StoreCorrections.h"
 #include "core/sound/models/vo/LinkageSoundData.h"
 #include "platform/sound/SoundBackend.h"
 #include "platform/store/LocalStoreProvider.h"
@@ -20,11 +21,19 @@ double clampVolume(double volume) {
     return std::isnan(volume) ? 0.0 : std::clamp(volume, 0.0, 1.0);
 }
 
-// A stored volume, or the default when the key is absent or not a number.
-double readVolume(const nlohmann::json& data, const char* key, double fallback) {
+// A stored volume, or the default when the key is absent or not a number; one out of [0, 1] is held to it.
+double readVolume(const nlohmann::json& data, const char* key, double fallback,
+                  common::util::StoreCorrections& corrections) {
     const auto found = data.find(key);
-    if (found == data.end() || !found->is_number()) return fallback;
-    return clampVolume(found->get<double>());
+    if (found == data.end()) return fallback;
+    if (!found->is_number()) {
+        corrections.note(key, std::string("was ") + found->type_name() + ", taken as its default");
+        return fallback;
+    }
+    const double volume = clampVolume(found->get<double>());
+    if (volume != found->get<double>())
+        corrections.note(key, found->dump() + " became " + std::to_string(volume));
+    return volume;
 }
 
 }  // namespace
@@ -37,8 +46,9 @@ void SoundModel::onAttached() {
     _backend = &inject<platform::SoundBackend>();
     _so = &inject<platform::LocalStoreProvider>().store(STORE_NAME);
     // The platform has no background-music service to set up: the mixer plays in the ambient mode.
-    _masterVolumeBGM = readVolume(_so->data(), KEY_BGM, BGM_VOLUME_DEFAULT);
-    _masterVolumeSE = readVolume(_so->data(), KEY_SE, SE_VOLUME_DEFAULT);
+    common::util::StoreCorrections corrections(STORE_NAME);
+    _masterVolumeBGM = readVolume(_so->data(), KEY_BGM, BGM_VOLUME_DEFAULT, corrections);
+    _masterVolumeSE = readVolume(_so->data(), KEY_SE, SE_VOLUME_DEFAULT, corrections);
     _backend->setEndHandler([this](platform::SoundBackend::PlaybackId playback) {
         for (auto& [name, sound] : _sounds) {
             if (sound->handleEnded(playback)) return;

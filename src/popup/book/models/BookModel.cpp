@@ -7,6 +7,7 @@
 #include "common/achievement/events/AchievementCountEvent.h"
 #include "common/indicator/events/IndicatorEvent.h"
 #include "common/util/SafeInt.h"
+#include "common/util/StoreCorrections.h"
 #include "common/util/StoredValue.h"
 #include "models/MonsterDataModel.h"
 #include "models/StoryDataModel.h"
@@ -20,6 +21,7 @@ namespace popup::book::models {
 namespace {
 
 using common::indicator::events::IndicatorEvent;
+using common::util::StoreCorrections;
 using common::util::StoredValue;
 using Json = nlohmann::json;
 
@@ -28,8 +30,8 @@ constexpr const char* KEY_ENEMY = "enemy";
 constexpr const char* KEY_STORY = "story";
 
 // The stored object under `key`; a missing or damaged one starts empty.
-Json& storedObject(Json& data, const char* key) {
-    if (!StoredValue::object(StoredValue::at(data, key), std::string(STORE_NAME) + "." + key)) {
+Json& storedObject(Json& data, const char* key, StoreCorrections& corrections) {
+    if (!StoredValue::object(StoredValue::at(data, key), corrections, key)) {
         data[key] = Json::object();
     }
     return data[key];
@@ -49,9 +51,10 @@ void BookModel::onAttached() {
 
 void BookModel::restoreData() {
     Json& data = _so->data();
+    StoreCorrections corrections(STORE_NAME);
     auto& monsters = inject<::models::MonsterDataModel>();
-    for (const auto& [code, stored] : storedObject(data, KEY_ENEMY).items()) {
-        const auto count = StoredValue::integer(&stored, "book.enemy." + code);
+    for (const auto& [code, stored] : storedObject(data, KEY_ENEMY, corrections).items()) {
+        const auto count = StoredValue::count(&stored, corrections, std::string(KEY_ENEMY) + "." + code);
         if (!count) continue;
         if (!monsters.getDataById(code)) {
             warnUnknown("monster", code);
@@ -62,21 +65,24 @@ void BookModel::restoreData() {
     // A desktop system shows every story the store names as cleared.
     const bool isSmartPhone = DeviceUtil::isSmartPhone();
     auto& stories = inject<::models::StoryDataModel>();
-    for (const auto& [code, stored] : storedObject(data, KEY_STORY).items()) {
+    for (const auto& [code, stored] : storedObject(data, KEY_STORY, corrections).items()) {
         auto* story = stories.getDataById(code);
         if (!story) {
             warnUnknown("story", code);
             continue;
         }
-        story->unlock = !isSmartPhone || (stored.is_boolean() && stored.get<bool>());
+        const bool cleared =
+            StoredValue::boolean(&stored, corrections, std::string(KEY_STORY) + "." + code).value_or(false);
+        story->unlock = !isSmartPhone || cleared;
     }
 }
 
 void BookModel::saveData() {
     Json& data = _so->data();
-    Json& enemy = storedObject(data, KEY_ENEMY);
+    StoreCorrections corrections(STORE_NAME);
+    Json& enemy = storedObject(data, KEY_ENEMY, corrections);
     for (const auto& monster : enemyList()) enemy[monster.id] = monster.count;
-    Json& story = storedObject(data, KEY_STORY);
+    Json& story = storedObject(data, KEY_STORY, corrections);
     for (const auto& row : storyList()) story[row.id] = row.unlock;
     _so->flush();
 }

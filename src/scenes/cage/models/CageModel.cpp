@@ -3,6 +3,7 @@
 #include "Logger.h"
 #include "common/header/events/HeaderEvent.h"
 #include "common/indicator/events/IndicatorEvent.h"
+#include "common/util/StoreCorrections.h"
 #include "common/util/StoredValue.h"
 #include "core/scene/SceneConst.h"
 #include "core/scene/events/SceneChangeEvent.h"
@@ -17,6 +18,7 @@ namespace scenes::cage::models {
 namespace {
 
 using common::indicator::events::IndicatorEvent;
+using common::util::StoreCorrections;
 using common::util::StoredValue;
 using Json = nlohmann::json;
 
@@ -34,13 +36,14 @@ void CageModel::restoreCage() {
     _list.clear();
     _index.clear();
     Json& data = _so->data();
-    if (!StoredValue::object(StoredValue::at(data, KEY_MONSTER), "cage.monster")) {
+    StoreCorrections corrections(STORE_NAME);
+    if (!StoredValue::object(StoredValue::at(data, KEY_MONSTER), corrections, KEY_MONSTER)) {
         data[KEY_MONSTER] = Json::object();
         return;
     }
     auto& monsters = inject<::models::MonsterDataModel>();
     for (const auto& [code, stored] : data[KEY_MONSTER].items()) {
-        const auto num = StoredValue::integer(&stored, "cage.monster." + code);
+        const auto num = StoredValue::count(&stored, corrections, std::string(KEY_MONSTER) + "." + code);
         if (!num) continue;
         const auto* row = monsters.getDataById(code);
         if (!row) {

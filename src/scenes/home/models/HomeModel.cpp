@@ -6,6 +6,7 @@
 #include "common/indicator/events/IndicatorEvent.h"
 #include "common/tutorial/events/TutorialEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
+#include "common/util/StoreCorrections.h"
 #include "common/util/StoredValue.h"
 #include "core/scene/events/SceneChangeEvent.h"
 #include "core/sound/events/SoundPlayEvent.h"
@@ -30,6 +31,7 @@ namespace {
 
 using common::indicator::events::IndicatorEvent;
 using common::tutorial::events::TutorialEvent;
+using common::util::StoreCorrections;
 using common::util::StoredValue;
 using events::PlayerAttackEvent;
 using Json = nlohmann::json;
@@ -46,21 +48,23 @@ constexpr const char* FIRST_FIGURE_ATLAS = "figure101";
 constexpr std::size_t MOVABLES_CAPACITY = 512;
 
 // The monsters saved in the store, skipping entries of the wrong shape; none when the list is missing.
-std::optional<std::vector<EnemyModel::SavedEnemy>> savedEnemies(const Json& data) {
+std::optional<std::vector<EnemyModel::SavedEnemy>> savedEnemies(const Json& data,
+                                                                StoreCorrections& corrections) {
     const Json* stored = StoredValue::at(data, KEY_ENEMY);
     if (!stored) return std::nullopt;
     if (!stored->is_array()) {
-        Logger::warning("home.enemy is not a list; taken as missing");
+        corrections.note(KEY_ENEMY,
+                         std::string("was ") + stored->type_name() + ", not a list; taken as missing");
         return std::nullopt;
     }
     std::vector<EnemyModel::SavedEnemy> enemies;
     for (const Json& entry : *stored) {
         const Json* type = entry.is_object() ? StoredValue::at(entry, "type") : nullptr;
-        const auto lineId = entry.is_object()
-                                ? StoredValue::integer(StoredValue::at(entry, "lineId"), "home.enemy.lineId")
-                                : std::nullopt;
+        const auto lineId = entry.is_object() ? StoredValue::integer(StoredValue::at(entry, "lineId"),
+                                                                     corrections, "enemy.lineId")
+                                              : std::nullopt;
         if (!type || !type->is_string() || !lineId) {
-            Logger::warning("home.enemy holds an entry of the wrong shape; skipped");
+            corrections.note(KEY_ENEMY, "held an entry of the wrong shape; skipped");
             continue;
         }
         enemies.push_back({type->get<std::string>(), static_cast<int>(*lineId)});
@@ -68,7 +72,7 @@ std::optional<std::vector<EnemyModel::SavedEnemy>> savedEnemies(const Json& data
     return enemies;
 }
 
-std::vector<double> savedRepops(const Json& data) {
+std::vector<double> savedRepops(const Json& data, StoreCorrections& corrections) {
     std::vector<double> times;
     const Json* stored = StoredValue::at(data, KEY_REPOP);
     if (!stored || !stored->is_array()) return times;
@@ -76,14 +80,14 @@ std::vector<double> savedRepops(const Json& data) {
         if (time.is_number() && std::isfinite(time.get<double>())) {
             times.push_back(time.get<double>());
         } else {
-            Logger::warning("home.repop holds a value that is not a time; skipped");
+            corrections.note(KEY_REPOP, "held a value that is not a time; skipped");
         }
     }
     return times;
 }
 
-std::int64_t savedTime(const Json& data) {
-    return StoredValue::number(StoredValue::at(data, KEY_TIME), "home.time").value_or(0);
+std::int64_t savedTime(const Json& data, StoreCorrections& corrections) {
+    return StoredValue::time(StoredValue::at(data, KEY_TIME), corrections, KEY_TIME).value_or(0);
 }
 
 }  // namespace
@@ -95,10 +99,11 @@ void HomeModel::onAttached() {
 
 void HomeModel::restoreData() {
     Json& data = _so->data();
+    StoreCorrections corrections(STORE_NAME);
     auto& fields = inject<::models::FieldDataModel>();
-    if (StoredValue::object(StoredValue::at(data, KEY_FIELD), "home.field")) {
+    if (StoredValue::object(StoredValue::at(data, KEY_FIELD), corrections, KEY_FIELD)) {
         for (const auto& [id, stored] : data[KEY_FIELD].items()) {
-            const auto count = StoredValue::integer(&stored, "home.field." + id);
+            const auto count = StoredValue::count(&stored, corrections, std::string(KEY_FIELD) + "." + id);
             if (!count) continue;
             // A field the master data no longer has stays in the store, carried on by the next save.
             if (!fields.getDataById(id)) {
@@ -112,7 +117,9 @@ void HomeModel::restoreData() {
     }
     const Json* fieldId = StoredValue::at(data, KEY_FIELD_ID);
     const bool hasFieldId = fieldId && fieldId->is_string() && !fieldId->get<std::string>().empty();
-    if (fieldId && !fieldId->is_string()) Logger::warning("home.fieldId is not a text; taken as missing");
+    if (fieldId && !fieldId->is_string())
+        corrections.note(KEY_FIELD_ID,
+                         std::string("was ") + fieldId->type_name() + ", not a text; taken as missing");
     _field = fields.getDataById(hasFieldId ? fieldId->get<std::string>() : NO_FIELD_ID);
 }
 
@@ -178,7 +185,9 @@ void HomeModel::reset() {
     _queue.clear();
     inject<PlayerModel>().reset();
     const Json& data = _so->data();
-    inject<EnemyModel>().reset(savedEnemies(data), savedRepops(data), savedTime(data));
+    StoreCorrections corrections(STORE_NAME);
+    inject<EnemyModel>().reset(savedEnemies(data, corrections), savedRepops(data, corrections),
+                               savedTime(data, corrections));
     inject<BootyModel>().reset();
     inject<MeatModel>().reset();
     inject<BossModel>().reset();
@@ -270,7 +279,8 @@ void HomeModel::carnageEnemy() {
 }
 
 void HomeModel::refreshEnemy() {
-    inject<EnemyModel>().refresh(savedTime(_so->data()));
+    StoreCorrections corrections(STORE_NAME);
+    inject<EnemyModel>().refresh(savedTime(_so->data(), corrections));
 }
 
 void HomeModel::resetEnemy() {

@@ -109,11 +109,11 @@ TEST(AchievementStore, StoredCountersAreHeldToTheirRangeAndOnlyATrueRewardIsACla
     };
     constexpr auto MAX = std::numeric_limits<std::int32_t>::max();
     const std::vector<Case> cases = {
-        {"2^64 - 1", std::numeric_limits<std::uint64_t>::max(), MAX, false},
-        {"2^63", std::uint64_t{1} << 63, MAX, false},
-        {"beyond 32 bits", std::int64_t{1} << 40, MAX, false},
-        {"negative", -5, 0, false},
-        {"the lowest int64", std::numeric_limits<std::int64_t>::min(), 0, false},
+        {"2^64 - 1", std::numeric_limits<std::uint64_t>::max(), MAX, true},
+        {"2^63", std::uint64_t{1} << 63, MAX, true},
+        {"beyond 32 bits", std::int64_t{1} << 40, MAX, true},
+        {"negative", -5, 0, true},
+        {"the lowest int64", std::numeric_limits<std::int64_t>::min(), 0, true},
         {"a whole real", 12.0, 12, false},
         {"a text", "12", 0, true},
         {"a fraction", 2.5, 0, true},
@@ -129,13 +129,15 @@ TEST(AchievementStore, StoredCountersAreHeldToTheirRangeAndOnlyATrueRewardIsACla
         auto& model = game.get<AchievementModel>();
         EXPECT_EQ(model.getCurrentValue("capture"), c.value) << c.name;
         EXPECT_EQ(model.getCurrentValue("level"), std::max(c.value, 1)) << c.name;
-        const auto& logs = Logger::logs();
-        EXPECT_EQ(std::count_if(logs.begin(), logs.end(),
-                                [](const std::string& line) {
-                                    return line.starts_with("WARNING: stored value achievement.capture ");
-                                }),
-                  c.warned ? 1 : 0)
-            << c.name;
+        // One WARNING for the store (the rewards always have corrections), naming the counter if corrected.
+        std::vector<std::string> warnings;
+        for (const auto& line : Logger::logs()) {
+            if (line.starts_with("WARNING: stored values of achievement corrected: "))
+                warnings.push_back(line);
+        }
+        ASSERT_EQ(warnings.size(), 1u) << c.name;
+        EXPECT_EQ(warnings[0].find(" capture ") != std::string::npos, c.warned)
+            << c.name << ": " << warnings[0];
         EXPECT_FALSE(model.checkExistsRewardById("capture1")) << c.name;
         for (const char* unclaimed : {"capture3", "capture10", "level2"})
             EXPECT_TRUE(model.checkExistsRewardById(unclaimed)) << c.name << " " << unclaimed;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -144,12 +145,13 @@ TEST(GameDataLoad, StoredCodesTheDataDoesNotKnowAreSkippedInLoadOrderAndKeptForT
 
     std::vector<std::string> warnings;
     for (const auto& line : Logger::logs()) {
-        for (const char* word : {"ghost", "oldfield", "phantom", "lost", "user.gold"}) {
+        for (const char* word : {"ghost", "oldfield", "phantom", "lost", "user corrected: gold"}) {
             if (line.starts_with("WARNING: ") && line.find(word) != std::string::npos)
                 warnings.push_back(word);
         }
     }
-    EXPECT_EQ(warnings, (std::vector<std::string>{"ghost", "oldfield", "phantom", "lost", "user.gold"}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{"ghost", "oldfield", "phantom", "lost", "user corrected: gold"}));
     EXPECT_EQ(w.get<scenes::cage::models::CageModel>().monsterList().size(), 1u);
     EXPECT_EQ(w.get<models::FieldDataModel>().getDataById("f1")->numDefeated, 3);
     EXPECT_EQ(w.get<models::MonsterDataModel>().getDataById("m2")->count, 5);
@@ -162,6 +164,44 @@ TEST(GameDataLoad, StoredCodesTheDataDoesNotKnowAreSkippedInLoadOrderAndKeptForT
     EXPECT_EQ(w.memoryStore("home").saved()["field"]["oldfield"], 9);
     EXPECT_EQ(w.memoryStore("book").saved()["enemy"]["phantom"], 1);
     EXPECT_EQ(w.memoryStore("book").saved()["story"]["lost"], true);
+}
+
+// Values out of their range or of the wrong type load corrected, and each store's corrections are
+// logged in one WARNING that names every field corrected.
+TEST(GameDataLoad, DamagedValuesLoadCorrectedWithOneWarningPerStoreNamingTheFields) {
+    const Json stored = {
+        {"cage", {{"monster", {{"m1", -3}, {"m2", "two"}}}}},
+        {"home", {{"field", {{"f1", -1}}}, {"fieldId", 7}}},
+        {"book", {{"enemy", {{"m1", -4}, {"m2", 2}}}, {"story", {{"s1", 1}}}}},
+        {"user", {{"gold", -9}, {"cool_adventure", -1}, {"exp", {{"level", -2}, {"current", 30}}}}},
+        {"tutorial", {{"complete", {{"opening_000", "yes"}}}, {"ready", 3}}},
+    };
+    LoadWorld w(stored);
+    Logger::clearLogs();
+    w.load();
+    const std::map<std::string, std::vector<std::string>> named = {
+        {"cage", {"monster.m1 -3", "monster.m2 was string"}},
+        {"home", {"field.f1 -1", "fieldId was number"}},
+        {"book", {"enemy.m1 -4", "story.s1 was number"}},
+        {"user", {"gold -9", "cool_adventure -1", "exp.level -2"}},
+        {"tutorial", {"ready was number", "complete.opening_000 was string"}},
+    };
+    for (const auto& [store, fields] : named) {
+        std::vector<std::string> warnings;
+        for (const auto& line : Logger::logs()) {
+            if (line.starts_with("WARNING: stored values of " + store + " corrected: "))
+                warnings.push_back(line);
+        }
+        ASSERT_EQ(warnings.size(), 1u) << store;
+        for (const auto& field : fields) EXPECT_NE(warnings[0].find(field), std::string::npos) << warnings[0];
+    }
+    EXPECT_EQ(w.get<models::FieldDataModel>().getDataById("f1")->numDefeated, 0);
+    EXPECT_EQ(w.get<models::MonsterDataModel>().getDataById("m1")->count, 0);
+    EXPECT_EQ(w.get<models::UserModel>().gold(), 0);
+    EXPECT_EQ(w.get<models::UserModel>().exp().level(), 1);
+    EXPECT_EQ(w.get<models::UserModel>().exp().current(), 0);
+    for (const auto& record : w.get<scenes::cage::models::CageModel>().monsterList())
+        EXPECT_GE(record.num, 0) << record.id;
 }
 
 TEST(GameDataLoad, AnUnreadableStoreFileLoadsAsDefaultsAndIsKeptAside) {
