@@ -10,13 +10,13 @@ class StoryAreaChangeEvent final : public framework::EventOf<StoryAreaChangeEven
   public:
     static inline const framework::EventType START = framework::eventType<StoryAreaChangeEvent>("start");
 
-    StoryAreaChangeEvent(framework::EventType type, models::data::TutorialData data)
+    StoryAreaChangeEvent(framework::EventType type, ::models::data::TutorialData data)
         : EventOf(type), _data(std::move(data)) {}
 
-    const models::data::TutorialData& data() const { return _data; }
+    const ::models::data::TutorialData& data() const { return _data; }
 
   private:
-    models::data::TutorialData _data;
+    ::models::data::TutorialData _data;
 };
 
 }  // namespace scenes::story::events

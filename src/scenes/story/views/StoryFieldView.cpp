@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Logger.h"
 #include "common/util/AreaLayer.h"
 #include "common/util/AtlasImage.h"
 #include "core/texture/TextureFactory.h"
@@ -170,7 +171,10 @@ void StoryFieldView::onDispose() {
 void StoryFieldView::showAreaPicture(const std::string& region) {
     _band->removeChildren();
     const auto& atlas = TextureFactory::getInstance("background_event");
-    if (!atlas.hasRegion(region)) return;
+    if (!atlas.hasRegion(region)) {
+        Logger::error("story field: the atlas \"background_event\" has no picture \"" + region + "\"");
+        return;
+    }
     auto picture = common::util::AtlasImage::make(atlas, region);
     picture->setScale(AREA_PICTURE_SCALE);
     _band->addChild(picture);

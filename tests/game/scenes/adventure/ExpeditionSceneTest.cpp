@@ -12,6 +12,8 @@
 #include "game/scenes/adventure/ExpeditionWorld.h"
 #include "platform/display/ScrollContainer.h"
 #include "platform/display/SliceImage.h"
+#include "platform/display/Touch.h"
+#include "platform/display/TouchEvent.h"
 #include "platform/store/MemoryLocalStore.h"
 #include "scenes/adventure/views/ResultMonsterView.h"
 #include "scenes/cage/models/CageModel.h"
@@ -82,6 +84,19 @@ TEST(ExpeditionScene, SettlementBooksTheWholeCatchBeforeTheRunIsShown) {
         EXPECT_EQ(user.gold(), ExpeditionWorld::GOLD - ExpeditionWorld::COST);
     }
     EXPECT_EQ(wavesSeen, (std::set<int>{2, 3, 4}));
+}
+
+// The last coin pays for an expedition, and its cool-down lasts the area's own seconds, below the cap of
+// the longest cool time.
+TEST(ExpeditionScene, GoldEqualToTheCostPaysAndTheGateCoolsForTheAreasSeconds) {
+    ExpeditionWorld world;
+    ASSERT_TRUE(world.depart("near"));
+    world.frames(3);
+    EXPECT_EQ(world.count("scene home"), 0u);
+    EXPECT_NE(world.shown<scenes::adventure::views::FieldView>(), nullptr);
+    EXPECT_EQ(world.get<models::UserModel>().gold(), 0);
+    EXPECT_NEAR(world.get<models::UserModel>().getRemainingCoolAdventureTime(),
+                ExpeditionWorld::SHORT_COOL_TIME * 1000, 100);
 }
 
 struct RefusalCase {
@@ -181,6 +196,11 @@ TEST(ExpeditionScene, BannersOneAtATimeThenTheResultListsTheCatchAndGoesHome) {
     const auto button = testing_support::ShellWorld::centreOf(result->button());
     world.shell.tap(button);
     world.shell.tap(button);
+    // The scene change's cover takes the second tap; one that reaches the button itself does nothing.
+    platform::Touch late;
+    late.set(platform::TouchPhase::Ended, button, &result->button());
+    platform::TouchEvent lateTap(late);
+    result->button().dispatchTouch(lateTap);
     world.frames(1);
     EXPECT_EQ(world.count("scene home"), 1u);
     EXPECT_EQ(world.count("se se02_cancel"), 1u);

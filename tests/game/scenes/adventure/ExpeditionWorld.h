@@ -37,11 +37,12 @@ class ExpeditionWorld {
   public:
     using AdventureModel = scenes::adventure::models::AdventureModel;
 
-    // Three kinds in area "a1" (m3's attribute has no icon); "empty" has no monster and "dear" costs
-    // more than the player has.
+    // Three kinds in area "a1" (m3's attribute has no icon); "empty" has no monster, "dear" costs
+    // more than the player has, and "near" costs all of it and cools down for the shortest time.
     static constexpr std::int64_t GOLD = 1000;
     static constexpr int COST = 300;
     static constexpr int COOL_TIME = 600;
+    static constexpr int SHORT_COOL_TIME = 60;
 
     // With the built atlases, font and shipped master data instead of the stand-ins, for pictures a
     // person looks at.
@@ -130,20 +131,21 @@ class ExpeditionWorld {
         monster.book = 1;
         return monster;
     }
-    static models::data::AreaData area(const std::string& id, int cost) {
+    static models::data::AreaData area(const std::string& id, int cost, int coolTime = COOL_TIME) {
         models::data::AreaData area;
         area.id = id;
         area.map = "a1";
         area.name = "エリア" + id;
         area.cost = cost;
-        area.coolTime = COOL_TIME;
+        area.coolTime = coolTime;
         return area;
     }
     void fillMasterData() {
         get<models::MonsterDataModel>().setDataList({row("m1", 1), row("m2", 2), row("m3", 9)});
-        get<models::AreaDataModel>().setDataList({area("a1", COST), area("empty", 0), area("dear", 5000)});
+        get<models::AreaDataModel>().setDataList(
+            {area("a1", COST), area("empty", 0), area("dear", 5000), area("near", GOLD, SHORT_COOL_TIME)});
         get<models::AreaMonsterDataModel>().setDataList(
-            {{"m1", "a1", 3}, {"m2", "a1", 1}, {"m3", "a1", 2}, {"m1", "empty", 0}});
+            {{"m1", "a1", 3}, {"m2", "a1", 1}, {"m3", "a1", 2}, {"m1", "empty", 0}, {"m2", "near", 1}});
     }
     void addBuiltAssets() {
         const std::filesystem::path root = testAssetDir();

@@ -16,6 +16,7 @@
 #include "events/ExpEvent.h"
 #include "events/GameDataEvent.h"
 #include "events/GameLoopEvent.h"
+#include "game/scenes/story/StoryGame.h"
 #include "game/support/PlayedGame.h"
 #include "models/MonsterDataModel.h"
 #include "models/StoryDataModel.h"
@@ -39,84 +40,12 @@ using core::scene::events::SceneChangeEvent;
 using scenes::story::events::StoryClosingEvent;
 using scenes::story::events::StoryOpeningEvent;
 using scenes::story::events::StorySelectEvent;
+using testing_support::CLOSING_COMPLETE;
+using testing_support::CLOSING_START;
+using testing_support::OPENING_COMPLETE;
+using testing_support::OPENING_START;
 using testing_support::PlayedGame;
-
-std::string nameOf(const framework::Event& event) {
-    if (const auto* scene = dynamic_cast<const SceneChangeEvent*>(&event)) return scene->name();
-    if (const auto* script = dynamic_cast<const TutorialEvent*>(&event)) return script->id();
-    if (const auto* book = dynamic_cast<const popup::book::events::BookRegisterEvent*>(&event))
-        return book->id();
-    if (const auto* cage = dynamic_cast<const scenes::cage::events::CageMonsterEvent*>(&event))
-        return cage->id();
-    return "";
-}
-
-// The played game, past the title, about to enter a story: it notes the episode's steps.
-struct StoryGame : PlayedGame {
-    explicit StoryGame(std::vector<std::string> arguments = {}) : PlayedGame(std::move(arguments)) {
-        framesUntil([] { return Main::instance() && Main::instance()->view(); }, 600);
-        context().bus().addListener(events::GameLoopEvent::UPDATE,
-                                    [this](const framework::Event&) { ++ticks; });
-        playToFirstScene();
-        for (const auto type : {StoryOpeningEvent::COMPLETE, StoryClosingEvent::START}) {
-            context().bus().addListener(
-                type, [this](const framework::Event& e) { ticksOf[e.type().str()] = ticks; });
-        }
-        for (const auto type :
-             {StoryOpeningEvent::START, StoryOpeningEvent::COMPLETE, StoryClosingEvent::START,
-              StoryClosingEvent::COMPLETE, scenes::story::events::StoryResultEvent::SHOW,
-              scenes::home::events::HomeEvent::RESET_ENEMY, events::GameDataEvent::SAVE}) {
-            record(type);
-        }
-        for (const auto type :
-             {SceneChangeEvent::START, TutorialEvent::READY, popup::book::events::BookRegisterEvent::ENEMY,
-              scenes::cage::events::CageMonsterEvent::REGISTER}) {
-            record(type, nameOf);
-        }
-        context().bus().addListener(
-            core::sound::events::SoundPlayEvent::SE, [this](const framework::Event& e) {
-                sounds.emplace_back(static_cast<const core::sound::events::SoundPlayEvent&>(e).name(), ticks);
-            });
-    }
-
-    // Effects asked for, with the tick they were asked for in.
-    std::vector<std::pair<std::string, int>> sounds;
-    // The tick in which each step of the episode was last sent.
-    std::map<std::string, int> ticksOf;
-    int tickOf(const std::string& type) const { return ticksOf.count(type) ? ticksOf.at(type) : -1; }
-    // Game ticks since the game started, counted before anything else hears the tick.
-    int ticks = 0;
-
-    void fillExpBar() {
-        const auto& exp = get<models::UserModel>().exp();
-        dispatch(events::ExpEvent(events::ExpEvent::ADD, exp.max() - exp.current()));
-    }
-    void enter(const std::string& story) {
-        sent.clear();
-        dispatch(StorySelectEvent(StorySelectEvent::SELECT, story));
-        dispatch(SceneChangeEvent(SceneChangeEvent::START, "story", 2));
-        ASSERT_TRUE(framesUntil([this] { return scene() == "story"; }, 600));
-    }
-    bool noted(const std::string& line) const {
-        return std::find(sent.begin(), sent.end(), line) != sent.end();
-    }
-    // Taps through the script overlay, a tap every six frames, until `done` holds (checked every frame).
-    bool tapThrough(const std::function<bool()>& done, int frameLimit = 1200) {
-        for (int i = 0; i < frameLimit && !done(); ++i) {
-            if (i % 6 == 0) tap({320, 760});
-            frames(1);
-        }
-        return done();
-    }
-    scenes::story::views::SkipButtonView& skipButton() {
-        return *get<scenes::story::models::StoryModel>().skipButton();
-    }
-};
-
-const std::string OPENING_START = "scenes.story.events.StoryOpeningEvent.start";
-const std::string OPENING_COMPLETE = "scenes.story.events.StoryOpeningEvent.complete";
-const std::string CLOSING_START = "scenes.story.events.StoryClosingEvent.start";
-const std::string CLOSING_COMPLETE = "scenes.story.events.StoryClosingEvent.complete";
+using testing_support::StoryGame;
 
 TEST(StoryScene, AFirstClearPlaysTheWholeEpisodeGrantsTheLevelOnceAndEndsOnTheResult) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
@@ -295,4 +224,26 @@ TEST(StoryScene, AMissingStoryOrBossGoesOnAsIfItsStepHadFinished) {
     }
 }
 
+}  // namespace
+#include "scenes/story/views/StoryFieldView.h"
+namespace {
+TEST(StoryScene, Explore) {
+    StoryGame game;
+    game.enter("story1");
+    int i0 = -1;
+    for (int i = 0; i < 700; ++i) {
+        auto* f = game.findFirst<scenes::story::views::StoryFieldView>();
+        if (f) {
+            if (i0 < 0) i0 = i;
+            int k = i - i0;
+            if (k < 3 || k == 59 || k == 60 || k == 61 || k == 119 || k == 120 || k == 121 || k == 159 ||
+                k == 160 || k == 161 || k == 279 || k == 280 || k == 281 || k == 339 || k == 340 ||
+                k == 440 || k == 469 || k == 470 || k == 471)
+                printf("k=%d tick=%d cover=%.3f hero=%.2f boss=%.2f off=%.2f open=%d\n", k, game.ticks,
+                       f->cover()->alpha(), f->player()->x(), f->enemy()->x(), f->tileOffset(),
+                       (int)game.noted(OPENING_START));
+        }
+        game.frames(1);
+    }
+}
 }  // namespace
