@@ -70,7 +70,7 @@ Image distantPainter(const RegionSpec& r, const ArtContext& ctx) {
     img.fillRect({0, 0, r.width, skyTop}, t.skyTop);
     sky(img, skyTop, horizon + r.height / 20, t, seed);
     extras(img, r.height, t, seed, true);
-    hills(img, r.width, static_cast<float>(horizon), r.height * 0.035f, r.height, *t.far, 2, seed + 1);
+    hills(img, r.width, static_cast<float>(horizon), r.height * 0.025f, r.height, *t.far, 2, seed + 1);
     return img;
 }
 
