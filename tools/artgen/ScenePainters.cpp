@@ -60,8 +60,8 @@ Image eventScenePainter(const RegionSpec& r, const ArtContext& ctx) {
 // Area layers (scale 4 in the game): each tiles across its own width. The distant view and the
 // background are as tall as each other, so that a row of one meets the same row of the other wherever
 // they are drawn; the recipe names the rows: `sky` (the highest row any place shows: the sky is painted
-// from there down, plain above), `horizon` (the far hills' crest), `crest` (the background hills') and `slope` (the foot of a
-// lower line of trees, none without it).
+// from there down, plain above), `horizon` (the far hills' crest), `crest` (the background hills') and
+// `slope` (the foot of a lower line of trees, none without it).
 Image distantPainter(const RegionSpec& r, const ArtContext& ctx) {
     Image img(r.width, r.height);
     const Theme t = themeOf(r, ctx);
@@ -70,7 +70,7 @@ Image distantPainter(const RegionSpec& r, const ArtContext& ctx) {
     img.fillRect({0, 0, r.width, skyTop}, t.skyTop);
     sky(img, skyTop, horizon + r.height / 20, t, seed);
     extras(img, r.height, t, seed, true);
-    hills(img, r.width, static_cast<float>(horizon), r.height * 0.035f, r.height, *t.far, 2, seed + 1);
+    hills(img, r.width, static_cast<float>(horizon), r.height * 0.025f, r.height, *t.far, 2, seed + 1);
     return img;
 }
 
@@ -202,12 +202,8 @@ Image headerPainter(const RegionSpec& r, const ArtContext& ctx) {
     Image img(r.width, r.height);
     widgets::window(img, {0, -14, r.width, r.height + 14}, ctx.ramp("navy"), ctx.ramp("gold"), 12, 4);
     const Rgba ink = ctx.color("ink");
-    auto slot = [&](Rect s) {
-        draw::roundRect(img, s, 6, ink);
-        draw::roundRect(img, {s.x + 1, s.y + 2, s.w - 2, s.h - 3}, 5, ctx.ramp("navy")[0]);
-    };
-    slot({98, 60, 296, 28});   // EXP gauge (exp_gauge at (104, 66))
-    slot({400, 30, 146, 44});  // gold
+    widgets::slot(img, {98, 60, 296, 28}, ink, ctx.ramp("navy")[0]);   // EXP gauge (exp_gauge at (104, 66))
+    widgets::slot(img, {400, 30, 146, 44}, ink, ctx.ramp("navy")[0]);  // gold
     TextStyle label;
     label.fill = ctx.color("gold4"), label.outline = ink;
     img.draw(letter(ctx.font, "Lv", 16, label), 100, 14);

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "ArtContext.h"
 #include "Draw.h"
@@ -31,6 +32,11 @@ Image windowPainter(const RegionSpec& r, const ArtContext& ctx) {
     widgets::window(img, {0, 0, r.width, r.height}, ctx.ramp(r.params.get("ramp", "navy")),
                     ctx.ramp(r.params.get("trim", "gold")), r.params.getInt("radius", 12),
                     r.params.getInt("trimwidth", 4));
+    if (r.params.has("slot")) {  // x,y,w,h of a recessed slot for a number
+        int x = 0, y = 0, w = 0, h = 0;
+        std::sscanf(r.params.get("slot").c_str(), "%d,%d,%d,%d", &x, &y, &w, &h);
+        widgets::slot(img, {x, y, w, h}, ctx.color("ink"), ctx.ramp("navy")[0]);
+    }
     if (r.params.has("icon")) {
         const int size = r.params.getInt("iconsize", 24);
         img.draw(icon(r.params.get("icon"), size, ctx), r.params.getInt("iconx"), r.params.getInt("icony"));
@@ -40,6 +46,12 @@ Image windowPainter(const RegionSpec& r, const ArtContext& ctx) {
         const Image text = letter(ctx.font, r.params.get("label"), size, labelStyle(ctx, r.params));
         drawCentered(img, text, {0, r.params.getInt("labely", 10), r.width, text.height()});
     }
+    return img;
+}
+
+Image slotPainter(const RegionSpec& r, const ArtContext& ctx) {
+    Image img(r.width, r.height);
+    widgets::slot(img, {0, 0, r.width, r.height}, ctx.color("ink"), ctx.ramp("navy")[0]);
     return img;
 }
 
@@ -341,6 +353,7 @@ void addUiPainters(PainterRegistry& r) {
     r["fill"] = fillPainter;
     r["window"] = windowPainter;
     r["plate"] = platePainter;
+    r["slot"] = slotPainter;
     r["button"] = buttonPainter;
     r["text"] = textPainter;
     r["balloon"] = balloonPainter;

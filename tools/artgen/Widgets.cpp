@@ -95,6 +95,11 @@ void plate(Image& img, Rect r, const Ramp& body, const Ramp& trim) {
     window(img, bar, body, trim, 6, 3);
 }
 
+void slot(Image& img, Rect r, Rgba rim, Rgba body) {
+    draw::roundRect(img, r, 6, rim);
+    draw::roundRect(img, {r.x + 1, r.y + 2, r.w - 2, r.h - 3}, 5, body);
+}
+
 void balloon(Image& img, Rect r, const Ramp& body, const Ramp& trim, Tail tail) {
     constexpr int kTail = 12;
     Rect b = inset(r, 2);

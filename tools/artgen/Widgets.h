@@ -16,6 +16,8 @@ void plate(Image& img, Rect r, const Ramp& body, const Ramp& trim);
 enum class Tail { none, bottom, left, bottomLeft };
 // Speech balloon whose body fills r minus the room its tail needs (tail 12 px).
 void balloon(Image& img, Rect r, const Ramp& body, const Ramp& trim, Tail tail);
+// Recessed slot that a number sits in: an ink rim around a dark body, so light digits read on any ground.
+void slot(Image& img, Rect r, Rgba rim, Rgba body);
 // Four-point sparkle of radius r.
 void sparkle(Image& img, int cx, int cy, int r, Rgba c);
 

@@ -26,6 +26,7 @@ std::shared_ptr<platform::DisplayObjectContainer> titlePlate(const core::texture
     plate->setTouchable(false);
     const platform::Rect region = atlas.getRegion(PLATE_REGION);
     auto text = centredText(title, region.width, region.height);
+    text->setWordWrap(false);  // one line, measured whole
     const float overflow = text->textBounds().width - (region.width - 2 * END_WIDTH);
     const float extra = overflow > 0 ? std::ceil(overflow / WIDENING_STEP) * WIDENING_STEP : 0;
     const float half = std::floor(region.width / 2), width = region.width + extra;

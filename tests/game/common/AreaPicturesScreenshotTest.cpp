@@ -48,6 +48,8 @@ TEST(AreaPicturesScreenshot, EveryAreaInThePictureAndBothBands) {
     auto& stories = game.get<models::StoryDataModel>();
     for (const char* id : {"figure", "story", "chara", "adventure"})
         TextureFactory::getInstance(id).init([] {}, [] {});
+    const auto& figures = TextureFactory::getInstance("figure");
+    const auto& chara = TextureFactory::getInstance("chara");
     platform::Bitmap sheet;
     for (std::size_t index = 0; index < areas.size(); ++index) {
         const std::string& area = areas[index].map;
@@ -62,9 +64,8 @@ TEST(AreaPicturesScreenshot, EveryAreaInThePictureAndBothBands) {
         const auto& boss = *monsters.getDataById(story->boss);
         const models::data::MonsterData* small = &boss;
         for (const auto& monster : monsters.list()) {
-            const float height = TextureFactory::getInstance("figure").getRegion(monster.id).height;
             if (monster.bookArea == area &&
-                height < TextureFactory::getInstance("figure").getRegion(small->id).height)
+                figures.getRegion(monster.id).height < figures.getRegion(small->id).height)
                 small = &monster;
         }
 
@@ -88,8 +89,7 @@ TEST(AreaPicturesScreenshot, EveryAreaInThePictureAndBothBands) {
         paste(drawn(game, band), {0, 160, 640, 640});
         auto expedition = std::make_shared<scenes::adventure::views::FieldView>(areas[index]);
         auto hero = std::make_shared<platform::SliceImage>(
-            TextureFactory::getInstance("chara").texture(),
-            TextureFactory::getInstance("chara").getRegion("chara_101_move1"), platform::Smoothing::Nearest);
+            chara.texture(), chara.getRegion("chara_101_move1"), platform::Smoothing::Nearest);
         hero->setPivot(20, 32);
         hero->setScale(4);
         hero->setPosition(408, 630);

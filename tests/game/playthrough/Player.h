@@ -9,6 +9,7 @@
 #include "common/alert/view/AlertView.h"
 #include "common/dialogue/view/DialogueView.h"
 #include "common/header/views/HeaderView.h"
+#include "common/tutorial/models/TutorialModel.h"
 #include "common/tutorial/views/TutorialView.h"
 #include "game/support/PlayedGame.h"
 #include "models/UserModel.h"
@@ -94,6 +95,7 @@ class Player {
         }
         if (auto* gate = onScreen<popup::gate::views::GateView>()) return playGate(*gate);
         if (auto* cage = onScreen<scenes::cage::views::CageView>()) {
+            if (done["cage"] && gameSeen()) done["last cage"] = true;
             done["cage"] = true;
             return tap(*cage->backButton(), "cage left");
         }
@@ -149,6 +151,9 @@ class Player {
         }
         _game.application->injectTouch(platform::TouchPhase::Ended, {330, y});
     }
+    bool gameSeen() const {
+        return _game.get<common::tutorial::models::TutorialModel>().checkComplete("epilogue_001");
+    }
     // Whether a trip not yet made may be tried now: a tap that was not taken is tried again later.
     bool mayTry(const std::string& trip) { return !done[trip] && isDue(trip, 600); }
     bool isDue(const std::string& trip, std::int64_t everyFrames) {
@@ -171,7 +176,10 @@ class Player {
             return tap(*fever->button(), "fever");
         if (menu && canTap(*menu->bookButton()) && mayTry("book")) return tap(*menu->bookButton(), "book");
         auto* cage = onScreen<scenes::home::views::CageView>();
-        if (cage && canTap(*cage->image()) && mayTry("cage")) return tap(*cage->image(), "cage");
+        // The cage once early on and once more when the game has been seen to its end, every boss in it.
+        const bool cageDue =
+            mayTry("cage") || (gameSeen() && !done.count("last cage") && isDue("last cage", 600));
+        if (cage && canTap(*cage->image()) && cageDue) return tap(*cage->image(), "cage");
         auto* header = onScreen<common::header::views::HeaderView>();
         if (header && canTap(header->configButton()) && mayTry("config"))
             return tap(header->configButton(), "config");

@@ -14,7 +14,9 @@
 #include "game/playthrough/Player.h"
 #include "game/support/PlayedGame.h"
 #include "models/UserModel.h"
+#include "models/data/StoryData.h"
 #include "platform/store/LocalStoreProvider.h"
+#include "scenes/story/models/StoryModel.h"
 
 namespace testing_support {
 
@@ -46,18 +48,18 @@ class Playthrough {
         scenes.insert(game.scene());
         _lastScene = game.scene();
     }
-    // The epilogue seen and the player back on the home field.
+    // The epilogue seen, the cage visited once more with every boss in it, and the player back on the
+    // home field.
     bool finished() const {
         return game.get<common::tutorial::models::TutorialModel>().checkComplete("epilogue_001") &&
-               game.scene() == "home" && game.requestedScene() == "home";
+               player.done.count("last cage") && game.scene() == "home" && game.requestedScene() == "home";
     }
     // One move and its checks: what went wrong, or nothing.
     std::string step() {
-        if (_gallery && _pictured.insert(player.screenName()).second) {
+        if (const std::string name = galleryName(); _gallery && _pictured.insert(name).second) {
             game.frames(40);  // faded in, text typed
-            game.screenshot(
-                std::to_string(_pictured.size() + 100).substr(1) + "-" + player.screenName() + ".png",
-                "gallery");
+            game.screenshot(std::to_string(_pictured.size() + 100).substr(1) + "-" + name + ".png",
+                            "gallery");
         }
         const auto& user = game.get<models::UserModel>();
         const std::int64_t before = game.framesStepped;
@@ -103,6 +105,16 @@ class Playthrough {
     std::map<std::int64_t, std::int64_t> framesPerLevel;
 
   private:
+    // The screen's name; a story's screens are pictured once for each area, the cage at each visit.
+    std::string galleryName() const {
+        const std::string screen = player.screenName();
+        if (screen.rfind("story", 0) == 0) {
+            if (const auto* story = game.get<scenes::story::models::StoryModel>().story())
+                return screen + "-" + story->area;
+        }
+        if (screen == "cage") return screen + "-" + std::to_string(player.done.count("last cage") + 1);
+        return screen;
+    }
     static std::vector<std::string> screenArguments() {
         const char* screen = std::getenv("PLAYTHROUGH_SCREEN");
         return screen ? std::vector<std::string>{"--screen", screen} : std::vector<std::string>{};

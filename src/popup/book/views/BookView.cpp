@@ -16,7 +16,9 @@ constexpr float CENTRE_X = 320;
 constexpr float TITLE_Y = 130;
 constexpr float CONTENT_Y = 441;
 constexpr float CLOSE_Y = 850;
-constexpr float COUNTER_RIGHT = 580;
+// The counter sits in its dark slot at the right end of the plate's bar, on the bar's middle.
+constexpr float COUNTER_SLOT_X = 514, COUNTER_Y = TITLE_Y - 6;
+constexpr float COUNTER_RIGHT = 556;
 
 }  // namespace
 
@@ -29,6 +31,7 @@ BookView::BookView()
     _images->addChild(common::util::centredImageAt(common(), "back_title", CENTRE_X, TITLE_Y));
     _title = common::util::centredImageAt(book, "title_monster", CENTRE_X, TITLE_Y);
     _images->addChild(_title);
+    _images->addChild(common::util::centredImageAt(book, "back_counter", COUNTER_SLOT_X, COUNTER_Y));
     _closeButton = common::util::centredImageAt(common(), "btn_close", CENTRE_X, CLOSE_Y);
     _images->addChild(_closeButton);
     addChild(_images);
@@ -39,7 +42,7 @@ BookView::BookView()
     _counter->setHAlign(platform::HAlign::Right);
     _counter->setVAlign(platform::VAlign::Center);
     _counter->setPivot(200, 15);
-    _counter->setPosition(COUNTER_RIGHT, TITLE_Y);
+    _counter->setPosition(COUNTER_RIGHT, COUNTER_Y);
     _counter->setTouchable(false);
     addChild(_counter);
     addChild(_container);

@@ -16,7 +16,8 @@ namespace popup::gate::views {
 class GateItemView final : public core::BaseView {
   public:
     static constexpr std::uint32_t COST_COLOR = 0xFFF795;
-    static constexpr std::uint32_t LACK_GOLD_COLOR = 0xCC0000;
+    // A light red, so that a price the player cannot pay still reads on its dark slot.
+    static constexpr std::uint32_t LACK_GOLD_COLOR = 0xFF5050;
     static constexpr std::uint32_t LOCKED_MASK = 0x888888;
     static constexpr std::uint32_t LEVEL_COLOR = 0xFFFCCE;
 

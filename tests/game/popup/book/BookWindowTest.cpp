@@ -105,6 +105,22 @@ TEST(BookWindow, TabsShowTheirTitleCounterAndListAndTheTabOutlivesTheWindow) {
     EXPECT_EQ(&book.menu(), &popup::book::models::BookMenu::STORY);
 }
 
+// The longest counter of the shipped data, every monster met, lies on the plate's bar, inside its ends.
+TEST(BookWindow, TheCounterKeepsInsideTheTitlePlatesBar) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    BookGame game;
+    game.open();
+    const auto total = std::to_string(game.get<popup::book::models::BookModel>().enemyList().size());
+    game.window()->updateCount(std::stoi(total), std::stoi(total));
+    const auto& counter = *game.window()->counter();
+    EXPECT_EQ(counter.text(), total + "/" + total);
+    const float left = counter.getBounds(nullptr).x + counter.textBounds().x;
+    // The plate spans 40 to 600; its ribbon's tails take 28 at each end and its gold border 4 more.
+    EXPECT_GT(left, 40 + 32);
+    EXPECT_LE(left + counter.textBounds().width, 600 - 32);
+    EXPECT_EQ(counter.numLines(), 1);
+}
+
 TEST(BookWindow, AMetMonsterOpensItsPageWhichHidesTheFooterUntilItCloses) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
     BookGame game;

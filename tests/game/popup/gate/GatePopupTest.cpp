@@ -121,7 +121,7 @@ TEST_F(GateFixture, RowsAreLockedByGoldLevelAndMissingMonstersAndOnlyAnOpenRowSt
     };
     const std::vector<Expected> table = {
         {true, "名前open", "説明open", 0xFFFFFF, 0xFFF795, 0xFFFFFF, ""},
-        {false, "名前gold", "説明gold", 0xFFFFFF, 0xCC0000, 0xFFFFFF, ""},
+        {false, "名前gold", "説明gold", 0xFFFFFF, 0xFF5050, 0xFFFFFF, ""},
         {false, "????", "????????", 0x888888, 0x888080, 0x888888, "レベル4で解禁"},
         {false, "????", "????????", 0x888888, 0x880000, 0x888888, "レベル5で解禁"},
         {false, "名前empty", "説明empty", 0x888888, 0x888080, 0x888888, ""},
