@@ -15,11 +15,13 @@ Context::Context(std::shared_ptr<platform::DisplayObjectContainer> contextView, 
       _stage(stage) {}
 
 Context::~Context() {
+    if (_flushListener) _stage.removeFrameListener(*_flushListener);
     _stage.setStageObserver(nullptr);
 }
 
 void Context::startup() {
     _stage.setStageObserver(&_mediatorMap);
+    if (!_flushListener) _flushListener = _stage.addFrameListener([this](double) { flushRemoved(); });
     dispatch(BasicEvent(STARTUP_COMPLETE));
 }
 

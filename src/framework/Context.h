@@ -1,11 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "framework/CommandMap.h"
 #include "framework/EventBus.h"
 #include "framework/Injector.h"
 #include "framework/MediatorMap.h"
+#include "platform/display/ListenerList.h"
 
 namespace platform {
 class DisplayObjectContainer;
@@ -35,7 +37,8 @@ class Context {
 
     void dispatch(const Event& event) { _bus.dispatch(event); }
 
-    // Starts watching the stage for views and sends STARTUP_COMPLETE.
+    // Starts watching the stage for views and sends STARTUP_COMPLETE. From then on, the mediators whose
+    // views left the stage during a frame are freed at the start of the next one.
     void startup();
     // Frees what was removed during the last frame (mediators whose views left the stage).
     void flushRemoved() { _mediatorMap.flushRemoved(); }
@@ -47,6 +50,7 @@ class Context {
     MediatorMap _mediatorMap;
     std::shared_ptr<platform::DisplayObjectContainer> _contextView;
     platform::Stage& _stage;
+    std::optional<platform::ListenerId> _flushListener;
 };
 
 }  // namespace framework

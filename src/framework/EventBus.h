@@ -24,6 +24,8 @@ class EventBus {
     bool hasListener(EventType type) const;
     void dispatch(const Event& event);
 
+    // Listeners on the bus: a screen that has gone must bring it back down.
+    std::size_t listenerCount() const { return _typeOfListener.size(); }
     // How deep the current dispatches are nested (0 outside any dispatch).
     int dispatchDepth() const { return _depth; }
 

@@ -5,6 +5,7 @@
 namespace framework {
 
 Mediator::~Mediator() {
+    --_liveCount;
     dropListeners();
 }
 

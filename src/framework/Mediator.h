@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -16,7 +17,11 @@ namespace framework {
 // `addContextListener` and undo steps given to `addCleanup` are dropped right after `onRemove`.
 class Mediator : public Actor {
   public:
+    Mediator() { ++_liveCount; }
     ~Mediator() override;
+
+    // Mediators alive in the process: a screen that has gone must bring it back down.
+    static std::size_t liveCount() { return _liveCount; }
 
     virtual void onRegister() {}
     virtual void onRemove() {}
@@ -44,6 +49,8 @@ class Mediator : public Actor {
     std::vector<EventBus::ListenerId> _contextListeners;
     std::vector<std::function<void()>> _cleanups;
     bool _removed = false;
+
+    static inline std::size_t _liveCount = 0;
 };
 
 // A mediator of a known view class.

@@ -105,4 +105,21 @@ TEST_F(MediatorFixture, AViewRemovedByItsOwnMediatorStaysValidUntilFlushed) {
     EXPECT_EQ(root->numChildren(), 0u);
 }
 
+// A host that only steps frames (the game) frees a closed window and its mediator by the next frame.
+TEST_F(MediatorFixture, AClosedViewAndItsMediatorAreFreedOnTheNextFrame) {
+    context->mediatorMap().mapView<PanelView, PanelMediator>();
+    const std::size_t mediatorsBefore = framework::Mediator::liveCount();
+    std::weak_ptr<PanelView> closed;
+    {
+        auto panel = std::make_shared<PanelView>();
+        closed = panel;
+        root->addChild(panel);
+        root->removeChild(*panel);
+    }
+    platform::DeferredRelease::drain();
+    stage->dispatchFrame(1.0 / 60);
+    EXPECT_TRUE(closed.expired());
+    EXPECT_EQ(framework::Mediator::liveCount(), mediatorsBefore);
+}
+
 }  // namespace

@@ -1,8 +1,8 @@
 #include "core/texture/TextureFactory.h"
 
 #include <cstdint>
+#include <map>
 #include <set>
-#include <unordered_map>
 #include <vector>
 
 #include "Logger.h"
@@ -27,6 +27,7 @@ struct TextureFactory::State {
     platform::TexturePtr texture;
     // Missing regions already reported, so each is logged once.
     mutable std::set<std::string> reportedMissing;
+    std::set<const void*> holders;
 
     const platform::AtlasDescription::Region* find(const std::string& name) const {
         if (!atlas) {
@@ -97,12 +98,27 @@ struct TextureFactory::State {
     }
 };
 
-TextureFactory& TextureFactory::getInstance(const std::string& id) {
+namespace {
+using Registry = std::map<std::string, std::unique_ptr<TextureFactory>>;
+Registry& registry() {
     // Never destroyed: atlases may be held until the very end, past the platform's own statics.
-    static auto* registry = new std::unordered_map<std::string, std::unique_ptr<TextureFactory>>();
-    auto& entry = (*registry)[id];
+    static auto* factories = new Registry();
+    return *factories;
+}
+}  // namespace
+
+TextureFactory& TextureFactory::getInstance(const std::string& id) {
+    auto& entry = registry()[id];
     if (!entry) entry.reset(new TextureFactory(id));
     return *entry;
+}
+
+std::vector<std::string> TextureFactory::loadedIds() {
+    std::vector<std::string> ids;
+    for (const auto& [id, factory] : registry()) {
+        if (factory->isLoaded()) ids.push_back(id);
+    }
+    return ids;
 }
 
 TextureFactory::TextureFactory(std::string id) : _state(std::make_unique<State>()) {
@@ -122,11 +138,20 @@ void TextureFactory::init(std::function<void()> callback, std::function<void()> 
 }
 
 void TextureFactory::dispose() {
+    _state->holders.clear();
     if (_state->pending.loading()) {
         Logger::warning("load given up - " + _state->id);
         _state->pending.cancel();
     }
     _state->release();
+}
+
+void TextureFactory::hold(const void* holder) {
+    _state->holders.insert(holder);
+}
+
+void TextureFactory::release(const void* holder) {
+    if (_state->holders.erase(holder) > 0 && _state->holders.empty()) dispose();
 }
 
 bool TextureFactory::isLoaded() const {

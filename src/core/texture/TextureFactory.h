@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/geom/Rect.h"
 
@@ -14,16 +15,25 @@ class Texture;
 namespace core::texture {
 
 // One named texture atlas ("assets/" + id + ".atf" and ".xml"), loaded on demand and looked up by
-// region name. Factories live in a registry for the whole run; an atlas stays loaded until `dispose`.
+// region name. Factories live in a registry for the whole run. An atlas stays loaded until `dispose`,
+// or until the last of its holders (the models of the screens drawing from it) lets go of it.
 class TextureFactory {
   public:
     static TextureFactory& getInstance(const std::string& id);
+    // The ids of the atlases loaded now, in id order.
+    static std::vector<std::string> loadedIds();
 
     // Makes the atlas available and calls `callback`; calls `error` once when a file cannot be read
     // after four attempts. An atlas already loaded calls back before this returns.
     void init(std::function<void()> callback, std::function<void()> error);
+    // Frees the atlas now, whoever holds it.
     void dispose();
     bool isLoaded() const;
+    // Holding does not load the atlas; it keeps a loaded one from being freed by another holder's
+    // release. Holding twice counts once. An atlas loaded without holders stays until `dispose`.
+    void hold(const void* holder);
+    // Lets go; the last holder's release frees the atlas (and gives up its load).
+    void release(const void* holder);
 
     const std::string& id() const;
     // Region rectangle in texture pixels.

@@ -9,7 +9,9 @@
 
 namespace platform {
 
-DisplayObject::~DisplayObject() = default;
+DisplayObject::~DisplayObject() {
+    --_liveCount;
+}
 
 void DisplayObject::setAlpha(float v) {
     _alpha = std::clamp(v, 0.0f, 1.0f);

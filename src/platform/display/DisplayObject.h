@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -25,10 +26,13 @@ using TouchListenerId = ListenerId;
 // children, and anyone may keep an object alive beyond its removal. The parent link does not own.
 class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   public:
-    DisplayObject() = default;
+    DisplayObject() { ++_liveCount; }
     DisplayObject(const DisplayObject&) = delete;
     DisplayObject& operator=(const DisplayObject&) = delete;
     virtual ~DisplayObject();
+
+    // Display objects alive in the process: a screen that has gone must bring it back down.
+    static std::size_t liveCount() { return _liveCount; }
 
     float x() const { return _x; }
     float y() const { return _y; }
@@ -130,6 +134,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
     Stage* _stage = nullptr;
 
     ListenerList<TouchEvent&> _touchListeners;
+
+    static inline std::size_t _liveCount = 0;
 };
 
 using DisplayObjectPtr = std::shared_ptr<DisplayObject>;
