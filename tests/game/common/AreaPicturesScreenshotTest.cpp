@@ -104,7 +104,8 @@ TEST(AreaPicturesScreenshot, EveryAreaInThePictureAndBothBands) {
             EXPECT_TRUE(sheet.writePng((folder / name).string()));
         }
     }
-    for (const char* id : {"figure", "story", "adventure"}) TextureFactory::getInstance(id).dispose();
+    for (const char* id : {"figure", "story", "chara", "adventure"})
+        TextureFactory::getInstance(id).dispose();
 }
 
 }  // namespace
