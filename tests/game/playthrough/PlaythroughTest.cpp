@@ -136,18 +136,15 @@ struct Shared {
     std::int64_t killAtFrame = -1;
     auto& bus = run.game.context().bus();
     auto& stores = run.game.get<platform::LocalStoreProvider>();
-    std::uint64_t commits = stores.commitCount();
     if (point.moment == "save") {  // as the save is asked for, before or while its stores are written
         bus.addListener(events::GameDataEvent::SAVE, [&](const framework::Event&) {
             if (++seen == point.occurrence) raise(SIGKILL);
         });
     } else if (point.moment == "write") {
-        // Right after a write of the stores has reached the disk: every write is a save's commit, and
-        // the save command hears the save before this listener. A departure on an expedition before
-        // then is followed into its run, its catch paid, and the launch dies there.
-        bus.addListener(events::GameDataEvent::SAVE, [&](const framework::Event&) {
-            if (stores.commitCount() == commits || followIntoRun) return;
-            commits = stores.commitCount();
+        // Right after a write of the stores has reached the disk (every write is a commit). A departure
+        // on an expedition before then is followed into its run, its catch paid, and the launch dies there.
+        stores.setCommittedListener([&] {
+            if (followIntoRun) return;
             ++seen;
             if (point.intoRun && run.game.requestedScene() == "adventure") {
                 followIntoRun = true;
