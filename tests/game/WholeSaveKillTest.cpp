@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/tutorial/events/TutorialEvent.h"
 #include "events/GameDataEvent.h"
 #include "events/GoldEvent.h"
 #include "game/support/HeadlessGame.h"
@@ -87,6 +88,33 @@ TEST(WholeSave, AGameKilledDuringItsSavesLeavesEveryStoreFromOneSave) {
         }
     }
     EXPECT_GT(before, 0) << "no save was ever committed";
+}
+
+// What a moment changes between saves (script flags, an unlock, a catch) reaches the disk in one commit
+// with every other store at the end of its frame, never a store on its own before it.
+TEST(WholeSave, FlagsAndCountsChangedBetweenSavesAreCommittedTogetherAtTheEndOfTheFrame) {
+    TemporaryDirectory data("whole-save-moment");
+    HeadlessGame game{{"--data-dir", data.path().string()}};
+    ASSERT_TRUE(game.loadSavedState());
+    game.frames(2);
+    auto& stores = game.context().injector().get<platform::LocalStoreProvider>();
+    const auto commits = stores.commitCount();
+    using common::tutorial::events::TutorialEvent;
+    game.context().dispatch(TutorialEvent(TutorialEvent::COMPLETE, "stage01_001"));
+    game.context().dispatch(TutorialEvent(TutorialEvent::READY, "stage01_101"));
+    game.context().dispatch(events::GoldEvent(events::GoldEvent::ADD, 30));
+    EXPECT_EQ(stores.commitCount(), commits) << "nothing is written in the middle of the moment";
+    EXPECT_FALSE(platform::LocalStoreProvider::inDirectory(data.path())
+                     .store("tutorial")
+                     .data()
+                     .contains("/complete/stage01_001"_json_pointer));
+    game.frames(1);
+    EXPECT_EQ(stores.commitCount(), commits + 1);
+    auto saved = platform::LocalStoreProvider::inDirectory(data.path());
+    EXPECT_EQ(saved.store("tutorial").data()["complete"]["stage01_001"], true);
+    EXPECT_EQ(saved.store("tutorial").data()["ready"]["stage01_101"], true);
+    EXPECT_EQ(stored(saved, "user", nlohmann::json::json_pointer("/gold")), 30);
+    EXPECT_EQ(stored(saved, "achievement", nlohmann::json::json_pointer("/gold")), 30);
 }
 
 }  // namespace

@@ -82,4 +82,8 @@ std::uint64_t LocalStoreProvider::commitCount() const {
     return _commit ? _commit->committed() : 0;
 }
 
+void LocalStoreProvider::setCommittedListener(std::function<void()> listener) {
+    if (_commit) _commit->setCommittedListener(std::move(listener));
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,8 +41,9 @@ class LocalStoreProvider {
     void beginCommit();
     bool endCommit();
     bool hasHeldWrites() const;
-    // Commits that reached the disk in this run.
+    // Commits that reached the disk in this run; the listener hears each one as soon as it stands.
     std::uint64_t commitCount() const;
+    void setCommittedListener(std::function<void()> listener);
     const std::optional<std::filesystem::path>& directory() const { return _directory; }
 
   private:

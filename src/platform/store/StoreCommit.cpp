@@ -88,6 +88,7 @@ bool StoreCommit::end() {
     _staged.clear();
     removeRecord();
     ++_committed;
+    if (_committedListener) _committedListener();
     return true;
 }
 

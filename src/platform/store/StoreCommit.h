@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,8 @@ class StoreCommit {
     // Commits that reached the disk in this run, and commits dropped (their staged files discarded).
     std::uint64_t committed() const { return _committed; }
     std::uint64_t discards() const { return _discards; }
+    // Called each time a commit has reached the disk.
+    void setCommittedListener(std::function<void()> listener) { _committedListener = std::move(listener); }
 
     // The synced temporary file that is to replace `target` at the commit.
     void stage(const std::filesystem::path& temporary, const std::filesystem::path& target);
@@ -61,6 +64,7 @@ class StoreCommit {
     bool _failed = false;
     std::uint64_t _committed = 0;
     std::uint64_t _discards = 0;
+    std::function<void()> _committedListener;
     std::vector<Staged> _staged;
     std::vector<LocalStore*> _held;
 };

@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <limits>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
@@ -97,24 +97,31 @@ std::string crossStoreDisagreement(const SavedState& saved) {
     return faults;
 }
 
-constexpr int RUN_WAITS_WRITES = 40;
-
 // Where a playthrough is cut short: the `occurrence`-th time after launch that the moment comes.
 struct KillPoint {
     std::string moment;  // "chain", "story", "run", "save" or "write"
     int occurrence;
     // The player goes straight on, the side trips (the config window, the cage, the book) taken already.
     bool straightOn = false;
+    // A "write" launch that departs on an expedition first dies a second into its run.
+    bool intoRun = false;
+};
+
+// What a test and the launches it kills share: the time of the world outside, and where the last
+// launch died.
+struct Shared {
+    std::int64_t wallClock = 0;
+    bool diedInRun = false;
 };
 
 // In a child process: plays on from what the folder holds, from the time on the wall clock, and dies of
 // SIGKILL at the point, as a pulled plug would; the wall clock goes on with the game's time. Exits 2
 // on a failed check, 3 if the point never came.
 [[noreturn]] void playUntilKilled(const std::filesystem::path& folder, const KillPoint& point,
-                                  std::int64_t& wallClock) {
+                                  Shared& shared) {
     std::freopen("/dev/null", "w", stderr);
     const SavedState before = savedState(folder);
-    Playthrough run(folder, wallClock);
+    Playthrough run(folder, shared.wallClock);
     if (point.straightOn) {
         for (const char* trip : {"config", "cage", "book", "replay"}) run.player.done[trip] = true;
     }
@@ -125,28 +132,27 @@ struct KillPoint {
         _exit(2);
     }
     int seen = 0;
-    bool kill = false;
+    bool kill = false, followIntoRun = point.moment == "run";
     std::int64_t killAtFrame = -1;
     auto& bus = run.game.context().bus();
     auto& stores = run.game.get<platform::LocalStoreProvider>();
-    std::uint64_t commits = stores.commitCount();
     if (point.moment == "save") {  // as the save is asked for, before or while its stores are written
         bus.addListener(events::GameDataEvent::SAVE, [&](const framework::Event&) {
             if (++seen == point.occurrence) raise(SIGKILL);
         });
-    } else if (point.moment == "write" || point.moment == "run") {
-        // Right after a write of the stores has reached the disk: every write is a save's commit, and
-        // the save command hears the save before this listener. A launch waiting for a run dies at its
-        // fortieth write if no run comes first.
-        const int writes = point.moment == "write" ? point.occurrence : RUN_WAITS_WRITES;
-        bus.addListener(events::GameDataEvent::SAVE,
-                        [&, writes, written = 0](const framework::Event&) mutable {
-                            if (stores.commitCount() == commits) return;
-                            commits = stores.commitCount();
-                            if (++written == writes) raise(SIGKILL);
-                        });
-    }
-    if (point.moment == "chain") {  // the hero on his way along the monsters
+    } else if (point.moment == "write") {
+        // Right after a write of the stores has reached the disk (every write is a commit). A departure
+        // on an expedition before then is followed into its run, its catch paid, and the launch dies there.
+        stores.setCommittedListener([&] {
+            if (followIntoRun) return;
+            ++seen;
+            if (point.intoRun && run.game.requestedScene() == "adventure") {
+                followIntoRun = true;
+            } else if (seen == point.occurrence) {
+                raise(SIGKILL);
+            }
+        });
+    } else if (point.moment == "chain") {  // the hero on his way along the monsters
         bus.addListener(scenes::home::events::PlayerAttackEvent::START,
                         [&](const framework::Event&) { kill = kill || ++seen == point.occurrence; });
     } else if (point.moment == "story") {  // two and a half seconds into a boss story
@@ -156,19 +162,17 @@ struct KillPoint {
                 killAtFrame = run.game.framesStepped + 150;
         });
     }
-    std::string lastScreen;
     while (!run.finished()) {
         if (const auto failure = run.step(); !failure.empty()) {
             std::printf("%s\n", failure.c_str());
             std::fflush(stdout);
             _exit(2);
         }
-        wallClock = run.now();
-        if (point.moment == "run") {  // a second into an expedition's run, its catch paid at departure
-            const std::string screen = run.player.screenName();
-            if (screen == "adventure" && screen != lastScreen && ++seen == point.occurrence)
-                killAtFrame = run.game.framesStepped + 60;
-            lastScreen = screen;
+        shared.wallClock = run.now();
+        // A second into an expedition's run, its catch paid at departure.
+        if (followIntoRun && killAtFrame < 0 && run.player.screenName() == "adventure") {
+            shared.diedInRun = true;
+            killAtFrame = run.game.framesStepped + 60;
         }
         if (kill || (killAtFrame >= 0 && run.game.framesStepped >= killAtFrame)) raise(SIGKILL);
     }
@@ -176,25 +180,23 @@ struct KillPoint {
 }
 
 // A launch in a child process on the folder, killed at the point; its wait status. The shared wall
-// clock goes on a minute while the game is down, as on a real device.
-int launchKilledAt(const std::filesystem::path& folder, const KillPoint& point, std::int64_t& wallClock) {
+// clock goes on while the game is down, as on a real device: a minute, unless told otherwise.
+int launchKilledAt(const std::filesystem::path& folder, const KillPoint& point, Shared& shared,
+                   std::int64_t downMs = 60'000) {
     std::fflush(stdout);
+    shared.diedInRun = false;  // until it does
     const pid_t child = fork();
-    if (child == 0) playUntilKilled(folder, point, wallClock);
+    if (child == 0) playUntilKilled(folder, point, shared);
     int status = 0;
     ::waitpid(child, &status, 0);
-    wallClock += 60'000;
+    shared.wallClock += downMs;
     return status;
 }
 
-// The time of the world outside, shared with the children.
-std::int64_t* sharedWallClock() {
-    void* shared =
-        mmap(nullptr, sizeof(std::int64_t), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-    if (shared == MAP_FAILED) return nullptr;
-    auto* clock = static_cast<std::int64_t*>(shared);
-    *clock = 0;
-    return clock;
+// Memory shared with the launches forked after it.
+Shared* sharedWithLaunches() {
+    void* memory = mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    return memory == MAP_FAILED ? nullptr : new (memory) Shared;
 }
 
 // A new game played by touches alone from the title through every level of the shipped master data,
@@ -235,8 +237,8 @@ TEST(Playthrough, AGameStoppedBetweenTwoLessonStepsPlaysOnToTheEnd) {
 TEST(Playthrough, KilledAtSeededPointsEachLaunchResumesWithWhatWasSavedAndTheLastFinishes) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
     TemporaryDirectory data("playthrough-kills");
-    std::int64_t* wallClock = sharedWallClock();
-    ASSERT_NE(wallClock, nullptr);
+    Shared* shared = sharedWithLaunches();
+    ASSERT_NE(shared, nullptr);
     std::mt19937 seeded(20261229);
     const auto pick = [&seeded](int low, int high) {
         return std::uniform_int_distribution(low, high)(seeded);
@@ -244,64 +246,56 @@ TEST(Playthrough, KilledAtSeededPointsEachLaunchResumesWithWhatWasSavedAndTheLas
     const std::vector<KillPoint> points = {
         {"story", pick(1, 3)}, {"chain", pick(3, 30)}, {"run", 1}, {"save", pick(2, 8)}};
     for (const auto& point : points) {
-        const int status = launchKilledAt(data.path(), point, *wallClock);
+        const int status = launchKilledAt(data.path(), point, *shared);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
             << "killed at " << point.moment << " " << point.occurrence << ": exited with "
             << WEXITSTATUS(status);
         EXPECT_EQ(crossStoreDisagreement(savedState(data.path())), "") << "killed at " << point.moment;
     }
     const SavedState before = savedState(data.path());
-    Playthrough run(data.path(), *wallClock);
-    munmap(wallClock, sizeof(std::int64_t));
+    Playthrough run(data.path(), shared->wallClock);
+    munmap(shared, sizeof(Shared));
     run.start();
     EXPECT_EQ(resumeDisagreement(run.game, before), "");
     ASSERT_EQ(playToTheEnd(run), "") << "at level " << run.game.get<models::UserModel>().exp().level();
 }
 
 // A kill after every write: a new game whose every launch dies right after its first write of the
-// stores, and is launched again on its folder, and so on; once the gate has opened, every third launch
-// dies a second into an expedition's run instead. After each kill the stores agree with one another,
-// and each launch resumes with exactly what was saved, with a way on: the last launch plays to the
-// end. The side trips are left to the other playthroughs: each launch goes straight on. With
-// PLAYTHROUGH_EVERY_WRITE set the sweep takes every write of the game; by default, to stay
-// quick, every write of the first launches (the home lessons of the first level) and then every tenth,
-// before the last launch plays on to the end.
+// stores, and is launched again on its folder, and so on to the end of the game; a launch whose write
+// is its departure on an expedition dies a second into the run instead (but not two launches running). After
+// each kill the stores agree with one another, and each launch resumes with exactly what was saved, with a
+// way on: the last launch plays to the end. The side trips are left to the other playthroughs: each launch
+// goes straight on. With PLAYTHROUGH_EVERY_WRITE set the sweep takes every write of the game; by default, to
+// stay quick, every write of the first launches (the home lessons of the first level), then every tenth.
 TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
     TemporaryDirectory data("playthrough-every-write");
-    std::int64_t* wallClock = sharedWallClock();
-    ASSERT_NE(wallClock, nullptr);
+    Shared* shared = sharedWithLaunches();
+    ASSERT_NE(shared, nullptr);
     const bool everyWrite = std::getenv("PLAYTHROUGH_EVERY_WRITE") != nullptr;
-    constexpr int EACH_WRITE_LAUNCHES = 30, LAUNCHES = 50, STRIDE = 10;
+    constexpr int EACH_WRITE_LAUNCHES = 30, STRIDE = 10;
     int kills = 0, runs = 0, writes = 0;
     std::int64_t level = 1;
     for (int launch = 1;; ++launch) {
-        const bool gateOpen = platform::LocalStoreProvider::inDirectory(data.path())
-                                  .store("tutorial")
-                                  .data()
-                                  .contains("/complete/expedition000"_json_pointer);
         const int occurrence = everyWrite || launch <= EACH_WRITE_LAUNCHES ? 1 : STRIDE;
-        const KillPoint point = !everyWrite && launch > LAUNCHES ? KillPoint{"end", 0, true}
-                                : launch % 3 == 0 && gateOpen    ? KillPoint{"run", 1, true}
-                                                                 : KillPoint{"write", occurrence, true};
-        const int status = launchKilledAt(data.path(), point, *wallClock);
+        // Relaunched at once, and not into a run after a launch killed in one: with the gate open again
+        // at every launch, the player would never leave it.
+        const KillPoint point{"write", occurrence, true, !shared->diedInRun};
+        const int status = launchKilledAt(data.path(), point, *shared, 1000);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // played to the end
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-            << "launch " << launch << ", to be killed at " << point.moment << ": exited with "
-            << WEXITSTATUS(status);
-        if (point.moment == "run") {
-            ++runs;
-        } else {
-            ++kills;
-            writes += point.occurrence;
-        }
+            << "launch " << launch << ": exited with " << WEXITSTATUS(status);
+        ++(shared->diedInRun ? runs : kills);
+        writes += occurrence;
         const SavedState saved = savedState(data.path());
-        EXPECT_EQ(crossStoreDisagreement(saved), "") << "launch " << launch << ", killed at " << point.moment;
+        EXPECT_EQ(crossStoreDisagreement(saved), "")
+            << "launch " << launch << (shared->diedInRun ? ", killed in a run" : ", killed after a write");
         level = saved.user.value("/exp/level"_json_pointer, level);
     }
-    munmap(wallClock, sizeof(std::int64_t));
-    std::printf("%d kills after a write (of %d writes made) and %d in expedition runs, up to level %lld\n",
-                kills, writes, runs, static_cast<long long>(level));
+    munmap(shared, sizeof(Shared));
+    std::printf(
+        "%d launches killed after a write and %d in expedition runs, over %d writes, up to level %lld\n",
+        kills, runs, writes, static_cast<long long>(level));
     EXPECT_GT(runs, 0);
 }
 

@@ -239,6 +239,12 @@ TEST_F(LocalStoreTest, StoresFlushedInOneCommitChangeOnlyAtItsEndAndTogether) {
         EXPECT_FALSE(fs::exists(dir / "cage.json"));
         EXPECT_FALSE(fs::exists(dir / "book.json"));
         EXPECT_TRUE(provider.endCommit());
+        // Flushed again as they stand, the stores have nothing new to write: no commit is made.
+        const auto commits = provider.commitCount();
+        provider.beginCommit();
+        for (const char* name : {"user", "cage", "book"}) EXPECT_TRUE(provider.store(name).flush());
+        EXPECT_TRUE(provider.endCommit());
+        EXPECT_EQ(provider.commitCount(), commits);
     }
     EXPECT_EQ(FileLocalStore(dir, "user").data()["gold"], 3);
     EXPECT_EQ(FileLocalStore(dir, "cage").data()["m1"], 3);

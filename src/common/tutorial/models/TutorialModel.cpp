@@ -64,9 +64,10 @@ void TutorialModel::onAttached() {
 void TutorialModel::restoreData() {
     auto& data = _so->data();
     common::util::StoreCorrections corrections(STORE_NAME);
+    for (const char* key : {KEY_READY, KEY_COMPLETE})
+        common::util::StoredValue::object(common::util::StoredValue::at(data, key), corrections, key);
+    ensureFlagMaps();
     for (const char* key : {KEY_READY, KEY_COMPLETE}) {
-        if (!common::util::StoredValue::object(common::util::StoredValue::at(data, key), corrections, key))
-            data[key] = nlohmann::json::object();
         for (const auto& [id, flag] : data[key].items()) {
             // A ready flag completed since is null; any other value that is not a Boolean reads as not set.
             if (!flag.is_boolean() && !(flag.is_null() && key == KEY_READY))
@@ -75,6 +76,13 @@ void TutorialModel::restoreData() {
         }
     }
     readyMissingLessonSteps();
+}
+
+void TutorialModel::ensureFlagMaps() {
+    auto& data = _so->data();
+    for (const char* key : {KEY_READY, KEY_COMPLETE}) {
+        if (!data[key].is_object()) data[key] = nlohmann::json::object();
+    }
 }
 
 // A store written by an older version between a step's completion and the readying of the next step
@@ -95,14 +103,14 @@ void TutorialModel::readyMissingLessonSteps() {
 
 void TutorialModel::ready(const std::string& id) {
     if (checkComplete(id)) return;
-    restoreData();
+    ensureFlagMaps();
     _so->data()[KEY_READY][id] = true;
     _so->flush();
 }
 
 void TutorialModel::complete(const std::string& id) {
     if (checkComplete(id)) return;
-    restoreData();
+    ensureFlagMaps();
     _so->data()[KEY_READY][id] = nullptr;
     _so->data()[KEY_COMPLETE][id] = true;
     _so->flush();

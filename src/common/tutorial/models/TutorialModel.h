@@ -43,6 +43,8 @@ class TutorialModel final : public core::BaseModel {
   private:
     void closeForMissingLine();
     void readyMissingLessonSteps();
+    // Empty `ready` and `complete` objects where the store has none.
+    void ensureFlagMaps();
 
     platform::LocalStore* _so = nullptr;
     std::string _startId;
