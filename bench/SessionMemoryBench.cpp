@@ -38,11 +38,12 @@ void show(PlayedGame& game, const std::string& scene) {
     game.frames(10);
 }
 
-void openBook(PlayedGame& game) {
-    using popup::book::events::BookEvent;
-    game.dispatch(BookEvent(BookEvent::OPEN));
+// A window opened over home and closed again (the book or the config window).
+template <class WindowEvent>
+void openAndClose(PlayedGame& game) {
+    game.dispatch(WindowEvent(WindowEvent::OPEN));
     game.frames(5);
-    game.dispatch(BookEvent(BookEvent::CLOSE));
+    game.dispatch(WindowEvent(WindowEvent::CLOSE));
     game.frames(2);
 }
 
@@ -51,28 +52,20 @@ void visitCage(PlayedGame& game) {
     show(game, "home");
 }
 
-void openConfig(PlayedGame& game) {
-    using popup::config::events::ConfigEvent;
-    game.dispatch(ConfigEvent(ConfigEvent::OPEN));
-    game.frames(5);
-    game.dispatch(ConfigEvent(ConfigEvent::CLOSE));
-    game.frames(2);
-}
-
 // The growth in kB from the first 20 visits of each screen to the end of all of them.
 long screensGrowthKb(int books, int cages, int configs) {
     PlayedGame game;
     game.playToFirstScene();
     show(game, "home");
     for (int i = 0; i < 20; ++i) {
-        openBook(game);
+        openAndClose<popup::book::events::BookEvent>(game);
         visitCage(game);
-        openConfig(game);
+        openAndClose<popup::config::events::ConfigEvent>(game);
     }
     const long settled = residentKb();
-    for (int i = 20; i < books; ++i) openBook(game);
+    for (int i = 20; i < books; ++i) openAndClose<popup::book::events::BookEvent>(game);
     for (int i = 20; i < cages; ++i) visitCage(game);
-    for (int i = 20; i < configs; ++i) openConfig(game);
+    for (int i = 20; i < configs; ++i) openAndClose<popup::config::events::ConfigEvent>(game);
     const long after = residentKb();
     std::printf("screens: %ld kB after 20 of each, %ld kB after %d books, %d cages, %d config windows\n",
                 settled, after, books, cages, configs);
