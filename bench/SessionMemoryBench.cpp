@@ -1,8 +1,12 @@
-// Resident memory over a long session of the real game, headless. Screens: after the first 20 openings
-// of the book, visits of the cage and openings of the config window, and after 800, 400 and 400 of
-// them. Whole game: at home on the first visit of a new game played to its end, and at home after the
-// end. Exits non-zero when the screens grew it by 2 MB or the whole game by 10 MB. With --quick the
-// screens are visited a tenth as often and the whole game is not played.
+// Resident memory over a long session of the real game, headless, each part in a fresh process.
+// Screens: after the first 20 openings of the book, visits of the cage and openings of the config
+// window, and after 800, 400 and 400 of them. Whole game: at home on the first visit of a new game
+// played to its end, and at home after the end. Exits non-zero when the screens grew it by 2 MB or the
+// whole game by 10 MB. With --quick the screens are visited a tenth as often and the whole game is not
+// played.
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -93,28 +97,48 @@ std::optional<long> wholeGameGrowthKb() {
     return end - firstHome;
 }
 
+// Runs the part in a process of its own, so that neither part starts from what the other left in the
+// heap or in the process-wide atlas cache; whether it held its budget.
+bool inFreshProcess(bool (*part)()) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        const bool held = part();
+        std::fflush(stdout);
+        _exit(held ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool quick = false;
+
+bool wholeGameKeepsHomeFlat() {
+    const auto game = wholeGameGrowthKb();
+    if (game) std::printf("whole game grew %ld kB\n", *game);
+    if (game && *game <= 10 * 1024) return true;
+    std::printf("FAIL: the whole game grew memory at home by more than 10 MB\n");
+    return false;
+}
+
+bool screensKeepMemoryFlat() {
+    const long screens = quick ? screensGrowthKb(80, 40, 40) : screensGrowthKb(800, 400, 400);
+    std::printf("screens grew %ld kB\n", screens);
+    if (screens <= 2 * 1024) return true;
+    std::printf("FAIL: the screens grew memory by more than 2 MB\n");
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool quick = argc > 1 && std::string_view(argv[1]) == "--quick";
+    quick = argc > 1 && std::string_view(argv[1]) == "--quick";
     if (!PlayedGame::assetsBuilt()) {
         std::printf("the assets are not built\n");
         return 0;
     }
-    int failed = 0;
-    const long screens = quick ? screensGrowthKb(80, 40, 40) : screensGrowthKb(800, 400, 400);
-    std::printf("screens grew %ld kB\n", screens);
-    if (screens > 2 * 1024) {
-        std::printf("FAIL: the screens grew memory by more than 2 MB\n");
-        failed = 1;
-    }
-    if (!quick) {
-        const auto game = wholeGameGrowthKb();
-        if (game) std::printf("whole game grew %ld kB\n", *game);
-        if (!game || *game > 10 * 1024) {
-            std::printf("FAIL: the whole game grew memory at home by more than 10 MB\n");
-            failed = 1;
-        }
-    }
-    return failed;
+    bool held = inFreshProcess(screensKeepMemoryFlat);
+    if (!quick) held = inFreshProcess(wholeGameKeepsHomeFlat) && held;
+    return held ? 0 : 1;
 }
