@@ -1,7 +1,7 @@
-// Plays the idle home field (the swipes, fevers and bosses of the home-field test loop) for a million
-// ticks in the field's real models and reports the time per tick, median and 99th percentile, of quiet
-// ticks and of busy ones, and the heap allocations per tick. Exits non-zero when a quiet tick
-// allocated or the busy ticks' 99.99th percentile took 1 % of a 60 Hz frame.
+// Plays the idle home field (the swipes, fevers and bosses of the home-field test loop) on the shipped
+// fields for a million ticks in the field's real models and reports the time per tick, median and 99th
+// percentile, of quiet ticks and of busy ones, and the heap allocations per tick. Exits non-zero when a
+// quiet tick allocated or the busy ticks' 99.99th percentile took 1 % of a 60 Hz frame.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -31,7 +31,7 @@ struct Times {
 int main(int argc, char** argv) {
     const bool quick = argc > 1 && std::string_view(argv[1]) == "--quick";
     const int ticks = quick ? 20'000 : 1'000'000;
-    testing_support::HomeFieldWorld world(1);
+    testing_support::HomeFieldWorld world(1, true);
     world.completeScript("fever001");
     world.completeScript("stage01_201");
     testing_support::HomeIdleLoop loop(world, 1);

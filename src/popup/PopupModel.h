@@ -14,7 +14,7 @@ namespace popup {
 
 // A modal window over the current scene: opening shows the busy indicator while the window's atlases
 // load (at once when they are loaded already), then lays a new window on top of the target container;
-// closing takes it away. The atlases stay loaded, so a later opening shows the window at once.
+// closing takes it away and lets go of the atlases.
 template <class View>
 class PopupModel : public core::BaseModel {
   public:
@@ -39,6 +39,7 @@ class PopupModel : public core::BaseModel {
     void closePopup() {
         const bool loading = !_view && !_target.expired();
         _target.reset();
+        disposeTextures();
         if (loading) {
             using common::indicator::events::IndicatorEvent;
             dispatch(IndicatorEvent(IndicatorEvent::COMPLETE));

@@ -5,7 +5,6 @@
 #include "common/indicator/events/IndicatorEvent.h"
 #include "common/tutorial/models/TutorialModel.h"
 #include "core/scene/events/SceneChangeEvent.h"
-#include "core/texture/TextureFactory.h"
 #include "models/TutorialDataModel.h"
 #include "scenes/narrative/PictureSkipButtonView.h"
 
@@ -35,7 +34,7 @@ void PictureModel::init(platform::DisplayObjectContainer& root) {
 void PictureModel::dispose(platform::DisplayObjectContainer& root) {
     if (_skipButton && _skipButton->parent() == &root) root.removeChild(*_skipButton);
     _skipButton.reset();
-    core::texture::TextureFactory::getInstance(_story.ownAtlas()).dispose();
+    disposeTextures();
 }
 
 std::vector<std::string> PictureModel::atlasList() const {

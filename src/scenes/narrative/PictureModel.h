@@ -16,7 +16,7 @@ class PictureSkipButtonView;
 
 // The visits of a picture scene: loads its atlases (its own, the script overlay's and the figures its
 // scripts show) behind the busy indicator, with the scene's skip button waiting hidden on top of the
-// whole game, and reports the scene ready; at the end takes the button away and frees its own atlas.
+// whole game, and reports the scene ready; at the end takes the button away and lets go of the atlases.
 class PictureModel : public core::BaseModel {
   public:
     static inline const std::string AREA = "event_30100";

@@ -29,7 +29,6 @@ struct PictureStory {
     // otherwise the picture starts the music itself and the bars stay as they are.
     bool takesOffBars = false;
 
-    const std::string& ownAtlas() const { return atlases.front(); }
     // The completion that ends the scene, which the skip button sends.
     const std::string& closing() const { return scripts.back().completion; }
 };

@@ -11,6 +11,8 @@
 
 #include "Logger.h"
 #include "common/tutorial/models/TutorialModel.h"
+#include "core/scene/events/SceneChangeEvent.h"
+#include "core/texture/TextureFactory.h"
 #include "game/playthrough/Player.h"
 #include "game/support/PlayedGame.h"
 #include "models/UserModel.h"
@@ -21,10 +23,10 @@
 namespace testing_support {
 
 // The real game played by a `Player` from the title on, one move at a time, with the checks made after
-// every move: nothing logged at ERROR or above, no screen two minutes without a way on, and the saved
-// user agreeing with the game on entering each scene. PLAYTHROUGH_TRACE prints every move;
-// PLAYTHROUGH_GALLERY writes one picture of each screen passed into build/gallery/, on a device screen
-// of PLAYTHROUGH_SCREEN (WxH) when that is set.
+// every move: nothing logged at ERROR or above, no screen two minutes without a way on, the saved
+// user agreeing with the game on entering each scene, and no atlas of an earlier screen left loaded.
+// PLAYTHROUGH_TRACE prints every move; PLAYTHROUGH_GALLERY writes one picture of each screen passed into
+// build/gallery/, on a device screen of PLAYTHROUGH_SCREEN (WxH) when that is set.
 class Playthrough {
   public:
     static constexpr std::int64_t STUCK_FRAMES = 60 * 120;
@@ -47,6 +49,14 @@ class Playthrough {
         // Entered at the launch, with what was loaded; the checks begin with the next scene.
         scenes.insert(game.scene());
         _lastScene = game.scene();
+        _homeShown = game.scene() == "home";
+        using core::scene::events::SceneChangeEvent;
+        game.context().bus().addListener(SceneChangeEvent::START, [this](const framework::Event&) {
+            _logsAtChange = Logger::logs().size();
+        });
+        game.context().bus().addListener(SceneChangeEvent::COMPLETE, [this](const framework::Event& e) {
+            checkAtlases(static_cast<const SceneChangeEvent&>(e).name());
+        });
     }
     // The epilogue seen, the cage visited once more with every boss in it, and the player back on the
     // home field.
@@ -88,7 +98,7 @@ class Playthrough {
         for (const auto& entry : Logger::logs()) {
             if (entry.rfind("ERROR:", 0) == 0 || entry.rfind("FATAL:", 0) == 0) return entry;
         }
-        return {};
+        return _atlasFault;
     }
     void printSummary() const {
         for (const auto& [what, count] : moves) std::printf("%s: %d\n", what.c_str(), count);
@@ -100,6 +110,8 @@ class Playthrough {
 
     PlayedGame game;
     Player player;
+    // Scene changes whose atlases were checked.
+    int atlasChecks = 0;
     std::map<std::string, int> moves;
     std::set<std::string> scenes;
     std::map<std::int64_t, std::int64_t> framesPerLevel;
@@ -132,7 +144,33 @@ class Playthrough {
                ", the game has " + std::to_string(user.exp().level()) + " and " + std::to_string(user.gold());
     }
 
+    // When a scene is ready, an atlas loaded before its change began is one that stays for the whole
+    // run: "common" always, "home", "chara" and "story" once the home scene has been shown. Every other
+    // one was read for the scene entered; one still left over from an earlier screen was never freed.
+    void checkAtlases(const std::string& scene) {
+        std::set<std::string> readForScene;
+        const std::string prefix = "INFO: load complete - ", suffix = ".atf";
+        for (std::size_t i = _logsAtChange; i < Logger::logs().size(); ++i) {
+            const std::string& line = Logger::logs()[i];
+            if (line.starts_with(prefix) && line.ends_with(suffix))
+                readForScene.insert(line.substr(prefix.size(), line.size() - prefix.size() - suffix.size()));
+        }
+        const std::set<std::string> kept = _homeShown
+                                               ? std::set<std::string>{"common", "home", "chara", "story"}
+                                               : std::set<std::string>{"common"};
+        for (const auto& id : core::texture::TextureFactory::loadedIds()) {
+            if (!kept.contains(id) && !readForScene.contains(id) && _atlasFault.empty())
+                _atlasFault =
+                    "on entering " + scene + ": the atlas " + id + " of an earlier screen is still loaded";
+        }
+        _homeShown = _homeShown || scene == "home";
+        ++atlasChecks;
+    }
+
     const bool _tracing, _gallery;
+    std::size_t _logsAtChange = 0;
+    bool _homeShown = false;
+    std::string _atlasFault;
     std::set<std::string> _pictured;
     std::string _lastState, _lastScene;
     std::int64_t _framesSinceProgress = 0;

@@ -202,8 +202,9 @@ Shared* sharedWithLaunches() {
 // A new game played by touches alone from the title through every level of the shipped master data,
 // with its bosses, stories and results, the interlude, the ending and the epilogue, and back home; with
 // fevers, videos, expeditions, the cage, the book (a claim and a replay) and the config window on the
-// way. No error is logged, no screen goes two minutes without a way on, and what is saved agrees with
-// the game after every scene.
+// way. No error is logged, no screen goes two minutes without a way on, what is saved agrees with the
+// game after every scene, and each scene change leaves loaded only the atlases the new scene read and
+// those kept for the whole run.
 TEST(Playthrough, ANewGamePlayedByTouchesAloneToTheEndAndBackHome) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
     Playthrough run;
@@ -216,6 +217,7 @@ TEST(Playthrough, ANewGamePlayedByTouchesAloneToTheEndAndBackHome) {
     for (const char* trip : {"config", "cage", "book", "replay"}) EXPECT_TRUE(run.player.done[trip]) << trip;
     for (const char* move : {"fever", "expedition", "claim", "dialogue"})
         EXPECT_GT(run.moves[move], 0) << move;
+    EXPECT_GT(run.atlasChecks, 40);
     run.printSummary();
 }
 

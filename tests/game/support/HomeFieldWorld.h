@@ -1,6 +1,11 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -13,7 +18,9 @@
 #include "core/texture/TextureFactory.h"
 #include "game/support/FakeAssets.h"
 #include "game/support/PlayerWorld.h"
+#include "game/support/TestPaths.h"
 #include "models/FieldDataModel.h"
+#include "models/MasterDataLoader.h"
 #include "models/TutorialDataModel.h"
 #include "platform/sound/FakeSoundBackend.h"
 #include "platform/store/MemoryLocalStore.h"
@@ -34,16 +41,17 @@
 namespace testing_support {
 
 // The home field in a headless context: the player world's master data tuned for the field (monsters
-// of rarities 1 to 4 with hit points, EXP, gold and capture chances; two fields; the boss of every
-// level's story), the script flags, the sound model over a silent backend, the home models and the home
-// scene's global commands mapped as the game maps them, and one seeded model stream that every draw
-// of the field takes, the monster table's too. The atlases of the scene are served by a fake loader.
+// of rarities 1 to 4 with hit points, EXP, gold and capture chances; two fields, or the shipped field
+// table; the boss of every level's story), the script flags, the sound model over a silent backend, the home
+// models and the home scene's global commands mapped as the game maps them, and one seeded model stream that
+// every draw of the field takes, the monster table's too. The atlases of the scene are served by a fake
+// loader.
 //
 // Until the scene's own views exist here, two listeners stand in for their mediators: the scene's
 // COMPLETE starts the visit (`reset`), and every tick steps the field and sorts it as the renderer does.
 class HomeFieldWorld {
   public:
-    explicit HomeFieldWorld(std::uint64_t seed = 1) : random(seed) {
+    explicit HomeFieldWorld(std::uint64_t seed = 1, bool shippedFields = false) : random(seed) {
         auto& context = *world.game.context;
         auto& injector = context.injector();
         injector.mapValue<platform::RandomSource>(
@@ -73,23 +81,29 @@ class HomeFieldWorld {
             context.commandMap().mapEvent<common::tutorial::controllers::TutorialCommand, TutorialEvent>(
                 type);
         }
-        tuneMasterData();
+        tuneMasterData(shippedFields);
         world.get<models::UserModel>().restoreData();
         standInForTheViews();
         // The atlases are shared by the whole program: whatever an earlier world left of them (a load still
         // waiting on its own loader) is dropped first.
         disposeAtlases();
         for (const char* atlas : ATLASES) assets.addAtlas(atlas, {{"x", 0, 0, 1, 1}});
+        for (const auto& row : world.get<models::FieldDataModel>().list())
+            assets.addAtlas("background_" + row.map, {{"bg_" + row.map, 0, 0, 1, 1}});
     }
-    ~HomeFieldWorld() { disposeAtlases(); }
+    ~HomeFieldWorld() {
+        disposeAtlases();
+        for (const auto& row : world.get<models::FieldDataModel>().list())
+            core::texture::TextureFactory::getInstance("background_" + row.map).dispose();
+    }
     static void disposeAtlases() {
         for (const char* atlas : ATLASES) core::texture::TextureFactory::getInstance(atlas).dispose();
     }
     HomeFieldWorld(const HomeFieldWorld&) = delete;
     HomeFieldWorld& operator=(const HomeFieldWorld&) = delete;
 
-    static constexpr const char* ATLASES[] = {"home",  "background_grass", "background_sea", "chara",
-                                              "story", "figure101"};
+    // Besides the backdrop of every field.
+    static constexpr const char* ATLASES[] = {"home", "chara", "story", "figure101"};
 
     // Enters the home scene as the scene change does, and lets its loading finish.
     void enter() {
@@ -133,16 +147,19 @@ class HomeFieldWorld {
     int drawnTicks = 0;
 
   private:
-    void tuneMasterData() {
+    void tuneMasterData(bool shippedFields) {
         auto& monsters = world.get<models::MonsterDataModel>();
         // The player world's monsters, given what the field needs; then one monster per rarer kind.
         for (auto& row : monsters.list()) tune(row, 1, 30, 5, 3, 50);
         monsters.setDataList({tuned("r201", 2, 40, 8, 6, 40), tuned("r301", 3, 60, 12, 10, 30),
                               tuned("r401", 4, 90, 20, 30, 20)});
         monsters.getDataById("boss1")->needLevel = models::MonsterDataModel::NEVER_DRAWN;
-        // The third level's field is left out: its visits draw every monster at rarity 1, without a backdrop.
+        // Of two fields, the third level's is left out: its visits draw every monster at rarity 1, without
+        // a backdrop.
         world.get<models::FieldDataModel>().setDataList(
-            {field("field1", "grass", 7000, 2000, 900, 100), field("field2", "sea", 10000, 0, 0, 0)});
+            shippedFields ? shippedFieldRows()
+                          : std::vector{field("field1", "grass", 7000, 2000, 900, 100),
+                                        field("field2", "sea", 10000, 0, 0, 0)});
         auto& stories = world.get<models::StoryDataModel>();
         stories.setDataList({PlayerWorld::story("story2"), PlayerWorld::story("story3")});
         for (const char* id : {"story1", "story2", "story3"}) stories.getDataById(id)->boss = "boss1";
@@ -159,6 +176,13 @@ class HomeFieldWorld {
         auto row = PlayerWorld::monster(id, 10, 0);
         tune(row, rarity, hp, exp, gold, capture);
         return row;
+    }
+    static std::vector<models::data::FieldData> shippedFieldRows() {
+        std::ifstream file(std::filesystem::path(testAssetDir()) / "data" / "master.json");
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        auto result = models::MasterDataLoader::read(text);
+        if (!result.ok()) ADD_FAILURE() << result.report();
+        return result.ok() ? std::move(result.document->field) : std::vector<models::data::FieldData>{};
     }
     static models::data::FieldData field(const std::string& id, const std::string& map, int r1, int r2,
                                          int r3, int r4) {

@@ -152,6 +152,7 @@ void BookModel::closePopup() {
     _view->removeFromParent();
     _view.reset();
     _container.reset();
+    disposeTextures();
 }
 
 void BookModel::readyMonster(const ::models::data::MonsterData& data) {

@@ -43,7 +43,7 @@ class BookModel final : public core::BaseModel {
 
     // Loads the book's atlases, then adds a new book window to `container`.
     void openPopup(const std::shared_ptr<platform::DisplayObjectContainer>& container);
-    // Takes the window away; the atlases stay loaded.
+    // Takes the window away and lets go of the atlases, the monster pages' too.
     void closePopup();
     // Loads the pictures of a monster's page, then asks the book to show it.
     void readyMonster(const ::models::data::MonsterData& data);

@@ -8,7 +8,6 @@
 #include "common/tutorial/events/TutorialEvent.h"
 #include "core/scene/SceneConst.h"
 #include "core/scene/events/SceneChangeEvent.h"
-#include "core/texture/TextureFactory.h"
 #include "events/CoolAdventureEvent.h"
 #include "events/GameDataEvent.h"
 #include "events/GoldEvent.h"
@@ -53,7 +52,7 @@ void AdventureModel::init() {
 }
 
 void AdventureModel::dispose() {
-    core::texture::TextureFactory::getInstance(ATLAS).dispose();
+    disposeTextures();
 }
 
 bool AdventureModel::canSettle() const {

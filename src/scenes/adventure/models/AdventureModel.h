@@ -28,7 +28,7 @@ class AdventureModel final : public core::BaseModel {
     // Hides the bars and loads the scene's atlases under the busy indicator, then reports the scene
     // ready.
     void init();
-    // Frees the scene's own atlas; the area's stays loaded.
+    // Lets go of the scene's atlases, its own and the area's.
     void dispose();
     // The settlement. Refuses, charging and recording nothing, when no area is chosen, the gold does not
     // cover its cost or it has no monster to draw; false then.

@@ -7,7 +7,6 @@
 #include "common/util/StoredValue.h"
 #include "core/scene/SceneConst.h"
 #include "core/scene/events/SceneChangeEvent.h"
-#include "core/texture/TextureFactory.h"
 #include "models/MonsterDataModel.h"
 #include "platform/store/LocalStoreProvider.h"
 #include "scenes/cage/events/FirstCaptureEvent.h"
@@ -108,7 +107,7 @@ void CageModel::init() {
 }
 
 void CageModel::dispose() {
-    core::texture::TextureFactory::getInstance(SCENE_ATLAS).dispose();
+    disposeTextures();
 }
 
 const data::CageMonster* CageModel::getMonsterById(const std::string& id) const {

@@ -33,7 +33,7 @@ class CageModel final : public core::BaseModel {
     // The cage scene starts: hides the header, loads the scene's atlases and then hands the cage list
     // to the scene's field and reports the scene ready.
     void init();
-    // The cage scene ends: frees its own atlas.
+    // The cage scene ends: lets go of its atlases.
     void dispose();
 
     // The record of a code, or none; valid until the next new kind enters the cage.

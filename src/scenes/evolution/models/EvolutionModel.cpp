@@ -51,6 +51,10 @@ void EvolutionModel::init() {
     initTextures({"adventure_" + _story->area, "chara", "story", "figure"}, complete);
 }
 
+void EvolutionModel::dispose() {
+    disposeTextures();
+}
+
 void EvolutionModel::startTalkMessage(const std::string& id) {
     if (!_story) return;
     _talkEnd = _story->boss + (id == _story->opening ? FIRST_TALK_END : SECOND_TALK_END);

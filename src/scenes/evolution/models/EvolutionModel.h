@@ -19,8 +19,8 @@ class EvolutionModel final : public core::BaseModel {
     void selectStory(const std::string& code);
     // Scene entry: hides the bars, shows the busy indicator, loads the atlases and completes the change.
     void init();
-    // The atlases stay loaded.
-    void dispose() {}
+    // Scene end: lets go of the atlases.
+    void dispose();
     // Makes the line of that id current and opens a talk on it. Without such a line the talk ends at
     // once, as if it had been played.
     void startTalkMessage(const std::string& id);

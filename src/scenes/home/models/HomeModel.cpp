@@ -175,6 +175,10 @@ void HomeModel::init() {
     initTextures(std::move(atlases), [this] { reportReady(); });
 }
 
+void HomeModel::dispose() {
+    disposeTextures({"home", "chara", "story"});
+}
+
 void HomeModel::reportReady() const {
     dispatch(IndicatorEvent(IndicatorEvent::COMPLETE));
     dispatch(

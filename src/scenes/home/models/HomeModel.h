@@ -41,8 +41,10 @@ class HomeModel final : public core::BaseModel {
     void init();
     // A new visit: every kind model is rebuilt, the monsters from the store.
     void reset();
-    // The kind models keep their objects until the next visit's reset.
-    void dispose() {}
+    // The visit ends: lets go of the scene's atlases but "home", "chara" and "story", which the gate,
+    // the book, the cage and the expedition draw from without loading them. The kind models keep their
+    // objects until the next visit's reset.
+    void dispose();
     // One tick of the field: hero, monsters, gold bags, meat, boss, cage, effects.
     void update();
     // Every live field object, lower on the screen first (the renderer sends each to the back in turn).

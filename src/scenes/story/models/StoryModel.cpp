@@ -68,6 +68,8 @@ void StoryModel::init(platform::DisplayObjectContainer& root) {
     _skipButton = std::make_shared<views::SkipButtonView>();
     _skipButton->setVisible(false);
     root.addChild(_skipButton);
+    // The field loads the area pictures itself when the fight moves there.
+    holdTexture("background_event");
     if (!_story) {
         // Nothing to load: the scene's view finds no story and goes home.
         completeLoading();
@@ -89,6 +91,7 @@ void StoryModel::completeLoading() {
 void StoryModel::dispose(platform::DisplayObjectContainer& root) {
     if (_skipButton) root.removeChild(*_skipButton);
     _skipButton.reset();
+    disposeTextures();
 }
 
 bool StoryModel::checkComplete(const std::string& id) const {

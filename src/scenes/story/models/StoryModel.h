@@ -28,6 +28,7 @@ class StoryModel final : public core::BaseModel {
     void unlockStory(const std::string& code);
     // Scene entry: hides the bars, puts the (hidden) skip button on the root view, loads the atlases.
     void init(platform::DisplayObjectContainer& root);
+    // Scene end: takes the skip button away and lets go of the atlases, the area pictures' too.
     void dispose(platform::DisplayObjectContainer& root);
     // The end of the episode; it acts once per visit of the scene.
     void completeClosingMessage();

@@ -2,7 +2,6 @@
 
 #include "core/scene/SceneConst.h"
 #include "core/scene/events/SceneChangeEvent.h"
-#include "core/texture/TextureFactory.h"
 #include "scenes/title/views/TitleView.h"
 
 namespace scenes::title::models {
@@ -15,7 +14,7 @@ void TitleModel::init() {
 }
 
 void TitleModel::dispose() {
-    core::texture::TextureFactory::getInstance(views::TitleView::ATLAS).dispose();
+    disposeTextures();
 }
 
 }  // namespace scenes::title::models

@@ -87,8 +87,10 @@ TEST(ScreenLifecycle, ScreensOfHomeVisitedAgainAndAgainLeaveNothingAlive) {
     PlayedGame game;
     game.playToFirstScene();
     show(game, "home");
+    const auto homeAtlases = core::texture::TextureFactory::loadedIds();
     visitEveryScreenOfHome(game);
     const Alive first = alive(game);
+    EXPECT_EQ(first.atlases, homeAtlases) << "the windows and the cage let go of theirs";
     for (int round = 0; round < 3; ++round) {
         visitEveryScreenOfHome(game);
         EXPECT_EQ(alive(game), first) << "after round " << round + 2;

@@ -151,15 +151,16 @@ TEST(BookModel, TheWindowAndAMonsterPageAppearOnceTheirAtlasesAreLoaded) {
                                                       "common.indicator.events.IndicatorEvent.complete",
                                                       "popup.book.events.BookMenuEvent.open m001"}));
 
+    // Closing lets go of the window's atlases and the monster page's; nothing else held them.
     w.book().closePopup();
     EXPECT_EQ(root->numChildren(), 0u);
     EXPECT_EQ(w.book().view(), nullptr);
-    EXPECT_TRUE(core::texture::TextureFactory::getInstance("book").isLoaded());
-    w.book().openPopup(root);  // loaded already: the window comes back at once
+    for (const char* id : {"book", "story", "figure", "adventure_area1"})
+        EXPECT_FALSE(core::texture::TextureFactory::getInstance(id).isLoaded()) << id;
+    w.book().openPopup(root);
+    assets.settle();
     EXPECT_EQ(root->numChildren(), 1u);
-    for (const char* id : {"book", "story", "figure", "adventure_area1"}) {
-        core::texture::TextureFactory::getInstance(id).dispose();
-    }
+    w.book().closePopup();
 }
 
 }  // namespace

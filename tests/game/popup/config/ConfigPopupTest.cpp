@@ -10,6 +10,7 @@
 #include "core/notification/models/LocalNotificationModel.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "core/sound/models/SoundModel.h"
+#include "core/texture/TextureFactory.h"
 #include "events/CoolAdventureEvent.h"
 #include "game/support/RecordingPush.h"
 #include "game/support/ShellWorld.h"
@@ -126,8 +127,12 @@ TEST_F(ConfigFixture, OpensOverEverythingOnceLoadedAndClosingUnwiresItAndWritesT
     EXPECT_EQ(world.stores.store("sound").data(), (Json{{"bgm", 0.5}, {"se", 0.5}}));
     EXPECT_EQ(world.stores.store("notification").data(), (Json{{"active", true}}));
 
-    // Loaded once, the window opens at once.
+    // Closed, the window has let go of its atlas: the next opening loads it again.
+    EXPECT_FALSE(core::texture::TextureFactory::getInstance("config").isLoaded());
     world.dispatch(ConfigEvent(ConfigEvent::OPEN));
+    EXPECT_EQ(view(), nullptr);
+    world.assets.settle();
+    world.frames(1);
     EXPECT_NE(view(), nullptr);
 }
 

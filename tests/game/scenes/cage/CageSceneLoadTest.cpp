@@ -51,7 +51,7 @@ struct CageSceneFixture : ::testing::Test {
     }
 };
 
-TEST_F(CageSceneFixture, TheSceneIsReportedReadyOnceItsAtlasesAreLoadedAndFreesItsOwnAtTheEnd) {
+TEST_F(CageSceneFixture, TheSceneIsReportedReadyOnceItsAtlasesAreLoadedAndFreesThemAtTheEnd) {
     assets.addAtlas("cage", {{"back", 0, 0, 8, 8}});
     assets.addAtlas("background_event", {{"sky", 0, 0, 8, 8}});
     cage().init();
@@ -65,7 +65,7 @@ TEST_F(CageSceneFixture, TheSceneIsReportedReadyOnceItsAtlasesAreLoadedAndFreesI
 
     cage().dispose();
     EXPECT_FALSE(TextureFactory::getInstance("cage").isLoaded());
-    EXPECT_TRUE(TextureFactory::getInstance("background_event").isLoaded());
+    EXPECT_FALSE(TextureFactory::getInstance("background_event").isLoaded());
 }
 
 TEST_F(CageSceneFixture, AnAtlasThatCannotBeLoadedLeavesTheSceneUnfinishedWithTheAlert) {

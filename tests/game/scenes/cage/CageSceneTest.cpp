@@ -201,7 +201,7 @@ TEST(CageScene, TheBackButtonAndTheTitleKeepTheirTouchesFromTheField) {
                                                 "core.scene.events.SceneChangeEvent.start home"}));
 }
 
-TEST(CageScene, LeavingFreesOnlyTheCageAtlasAndTheNextVisitStartsAfresh) {
+TEST(CageScene, LeavingFreesTheSceneAtlasesAndTheNextVisitStartsAfresh) {
     CageSceneWorld w;
     w.start();
     w.caught({"m1", "m2"});
@@ -216,7 +216,7 @@ TEST(CageScene, LeavingFreesOnlyTheCageAtlasAndTheNextVisitStartsAfresh) {
     ASSERT_EQ(w.shownScene()->name(), CageSceneWorld::HOME_VIEW);
     EXPECT_TRUE(firstVisit.expired()) << "the scene's views are released";
     EXPECT_FALSE(TextureFactory::getInstance("cage").isLoaded());
-    EXPECT_TRUE(TextureFactory::getInstance("background_event").isLoaded());
+    EXPECT_FALSE(TextureFactory::getInstance("background_event").isLoaded());
     EXPECT_TRUE(TextureFactory::getInstance("chara").isLoaded());
     auto& commands = w.shell.context->commandMap();
     EXPECT_FALSE(commands.hasEventCommand<scenes::cage::controllers::SwipeCommand>(SwipeEvent::START));

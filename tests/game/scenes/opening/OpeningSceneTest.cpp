@@ -126,7 +126,7 @@ TEST(OpeningScene, TheSkipButtonDoesNothingOnceTheScriptsHaveEndedTheScene) {
     EXPECT_EQ(world.count("scene home"), 1u);
 }
 
-TEST(OpeningScene, LoadsItsAtlasesWithTheSkipButtonHiddenAndFreesOnlyItsOwnWhenItEnds) {
+TEST(OpeningScene, LoadsItsAtlasesWithTheSkipButtonHiddenAndFreesThemWhenItEnds) {
     OpeningWorld world({TutorialData::make("opening_001", "chara_102_00", "o", "next", "opening_002"),
                         TutorialData::make("opening_002", "chara_103_00", "o", "complete", "opening_000"),
                         TutorialData::make("opening_101", "chara_102_01", "p", "complete", "opening_001")});
@@ -145,8 +145,8 @@ TEST(OpeningScene, LoadsItsAtlasesWithTheSkipButtonHiddenAndFreesOnlyItsOwnWhenI
         core::scene::events::SceneChangeEvent(core::scene::events::SceneChangeEvent::START, "prologue"));
     world.run(0.5);
     EXPECT_EQ(world.shown<SkipButtonView>(), nullptr);
-    EXPECT_FALSE(core::texture::TextureFactory::getInstance("opening").isLoaded());
-    EXPECT_TRUE(core::texture::TextureFactory::getInstance("background_event").isLoaded());
+    for (const char* id : {"opening", "story", "background_event", "figure102", "figure103", "figure101"})
+        EXPECT_FALSE(core::texture::TextureFactory::getInstance(id).isLoaded()) << id;
 }
 
 TEST(OpeningScene, AnAtlasThatCannotBeLoadedLeavesTheAlertAndNoWayOn) {
