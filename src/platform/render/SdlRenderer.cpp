@@ -177,13 +177,12 @@ SDL_Texture* SdlRenderer::whiteTexture() {
 bool SdlRenderer::copies(const Texture* texture, Smoothing smoothing, const DeviceQuad& quad) const {
     if (!upright(quad)) return false;
     if (!_software || !texture) return true;
-    // The software renderer scales a copy through scratch surfaces when it is smoothed or reaches past
-    // the surface; unscaled ones and geometry need none.
+    // The software renderer scales a smoothed copy through scratch surfaces; geometry needs none. (A
+    // scaled copy reaching past the surface makes some too, but as geometry it would land a texel off.)
     const Point* c = quad.corners;
     const bool scaled = (c[1].x - c[0].x) * _scale.x != quad.source.width ||
                         (c[2].y - c[0].y) * _scale.y != quad.source.height;
-    return !scaled || (smoothing == Smoothing::Nearest && c[0].x >= 0 && c[0].y >= 0 &&
-                       c[3].x <= _device.right() && c[3].y <= _device.bottom());
+    return !scaled || smoothing == Smoothing::Nearest;
 }
 
 void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const DeviceQuad& quad) {
@@ -225,11 +224,17 @@ void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const De
 // SDL queues these calls and sends runs of them on together, with each one's colour as it was given.
 void SdlRenderer::drawRect(SDL_Texture* gpu, const DeviceQuad& quad, SDL_Color color) {
     flush();
-    const SDL_FRect to{quad.corners[0].x, quad.corners[0].y, quad.corners[1].x - quad.corners[0].x,
-                       quad.corners[2].y - quad.corners[0].y};
+    SDL_FRect to{quad.corners[0].x, quad.corners[0].y, quad.corners[1].x - quad.corners[0].x,
+                 quad.corners[2].y - quad.corners[0].y};
     if (gpu) {
         const SDL_Rect from{int(quad.source.x), int(quad.source.y), int(quad.source.width),
                             int(quad.source.height)};
+        if (to.w * _scale.x == float(from.w) && to.h * _scale.y == float(from.h)) {
+            // Unscaled at a fractional place: on the output pixels whose centres it covers, as the
+            // headless renderer draws it (SDL's software renderer would cut the place down).
+            to.x = std::ceil(to.x * _scale.x - 0.5f) / _scale.x;
+            to.y = std::ceil(to.y * _scale.y - 0.5f) / _scale.y;
+        }
         SDL_SetTextureColorMod(gpu, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(gpu, color.a);
         SDL_RenderCopyF(_renderer, gpu, &from, &to);

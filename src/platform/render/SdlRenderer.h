@@ -14,9 +14,9 @@ namespace platform {
 
 // Draws through an SDL renderer: upright pictures as copies, the rest as consecutive quads of one
 // texture, sampling and clip in one SDL_RenderGeometry call. Textures are uploaded on first use and
-// again when their pixels change or the device was reset. On SDL's software renderer only what it draws
-// without making scratch surfaces is copied (a scaled copy crossing the surface's edge, a smoothed
-// scaled one, a mirrored one and an untextured turned quad each make some), the rest goes as geometry.
+// again when their pixels change or the device was reset. SDL's software renderer makes scratch surfaces
+// for a smoothed scaled copy, a mirrored one and an untextured turned triangle: it gets those as
+// geometry, untextured ones sampling a white texture.
 class SdlRenderer : public RenderBackend {
   public:
     // Renderer kinds in the order they are tried: GPU with vertical sync, GPU, software.
