@@ -1,15 +1,23 @@
-// Draws N sprites of one atlas through the display tree and, in the same run, the same work through
-// direct renderer calls (the stage's fill, the clip, each sprite's transform worked out every frame), and
-// prints the tree's overhead as the ratio of the two times. Then runs steady application frames (drawing,
-// a reused touch event, a tween step, the frame notice) and counts every heap allocation in them, ours
-// (operator new and the C heap) apart from SDL's own. Exits non-zero when a steady frame allocated any of
-// ours.
-//   display_bench [--quick] [--sprites N] [--frames N]
+// Draws two scenes through the display tree and, in the same run, the same work through direct renderer
+// calls, on the SDL renderer and on a backend that only takes the quads in, and prints the tree's
+// overhead as the ratio of the two times from samples of each side taken in turn, with the heap
+// allocations per frame of each side: ours (operator new and the C heap called from the program), SDL's
+// own and the other libraries' (a graphics driver's) apart. The first scene is N sprites of one atlas,
+// every one turned (directly: each sprite's transform worked out every frame); the second is built like
+// a game frame (upright copies, mirrored and turned pictures over three atlases, text, a clipped list;
+// directly: the quads the tree drew, handed over again). Then runs steady application frames (drawing,
+// a reused touch event, a tween step, the frame notice) and counts their allocations. Exits non-zero
+// when a steady frame allocated any of ours.
+//   display_bench [--quick] [--sprites N] [--frames N] [--samples N]
+// The renderer is SDL's choice under SDL_RENDER_DRIVER (software or opengl); without a display SDL's
+// dummy video driver and its software renderer are used, SDL_VIDEODRIVER=offscreen offers OpenGL too.
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <random>
 #include <string>
@@ -17,7 +25,9 @@
 #include <vector>
 
 #include "AllocationCounter.h"
+#include "GameLikeScene.h"
 #include "HeapCounter.h"
+#include "RecordedFrame.h"
 #include "platform/app/Application.h"
 #include "platform/display/SliceImage.h"
 #include "platform/display/TouchEvent.h"
@@ -114,13 +124,82 @@ double seconds(BenchClock::time_point since) {
 
 }  // namespace
 
+// Heap allocations so far: ours, SDL's own, the other libraries'.
+struct Allocations {
+    long ours = 0, sdl = 0, libraries = 0;
+
+    static Allocations now() {
+        return {bench::allocations.load() + bench::cAllocations.load(), bench::sdlAllocations.load(),
+                bench::libraryNews.load() + bench::libraryAllocations.load()};
+    }
+    Allocations since(const Allocations& before) const {
+        return {ours - before.ours, sdl - before.sdl, libraries - before.libraries};
+    }
+};
+
+// One side's samples: the time and the allocations of each run of the frames.
+struct Samples {
+    std::vector<double> msPerFrame;
+    Allocations allocations;
+    int frames = 0;
+
+    void add(int count, const std::function<void()>& frame) {
+        const Allocations before = Allocations::now();
+        const BenchClock::time_point start = BenchClock::now();
+        for (int f = 0; f < count; ++f) frame();
+        const double ms = seconds(start) * 1000 / count;
+        const Allocations spent = Allocations::now().since(before);
+        msPerFrame.push_back(ms);
+        allocations = {allocations.ours + spent.ours, allocations.sdl + spent.sdl,
+                       allocations.libraries + spent.libraries};
+        frames += count;
+    }
+    double median() const {
+        std::vector<double> sorted = msPerFrame;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    std::string describe() const {
+        std::string text;
+        char buffer[64];
+        for (double ms : msPerFrame) {
+            std::snprintf(buffer, sizeof buffer, "%s%.3f", text.empty() ? "" : " ", ms);
+            text += buffer;
+        }
+        std::snprintf(buffer, sizeof buffer, " ms; per frame %.2f ours, %.2f SDL's, %.2f libraries'",
+                      double(allocations.ours) / frames, double(allocations.sdl) / frames,
+                      double(allocations.libraries) / frames);
+        return text + buffer;
+    }
+};
+
+// Samples of the tree and of the direct calls in turn; the tree's overhead, and whether its frames
+// allocated nothing of ours.
+bool compare(const char* scene, const char* backendName, int frames, int samples,
+             const std::function<void()>& treeFrame, const std::function<void()>& directFrame) {
+    treeFrame();  // uploads the atlases, sizes the buffers
+    directFrame();
+    Samples tree, direct;
+    for (int s = 0; s < samples; ++s) {
+        tree.add(frames, treeFrame);
+        direct.add(frames, directFrame);
+    }
+    std::printf(
+        "%s on %s, %d frames x %d samples each, taken in turn:\n  display tree %s\n  direct       %s\n"
+        "  tree overhead %.2fx (medians)\n",
+        scene, backendName, frames, samples, tree.describe().c_str(), direct.describe().c_str(),
+        tree.median() / direct.median());
+    return tree.allocations.ours == 0;
+}
+
 int main(int argc, char** argv) {
-    int spriteCount = 2000, frames = 300;
+    int spriteCount = 2000, frames = 300, samples = 5;
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == "--quick") spriteCount = 200, frames = 30;
+        if (arg == "--quick") spriteCount = 200, frames = 30, samples = 3;
         if (arg == "--sprites" && i + 1 < argc) spriteCount = std::atoi(argv[++i]);
         if (arg == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
+        if (arg == "--samples" && i + 1 < argc) samples = std::max(1, std::atoi(argv[++i]));
     }
     // Runs anywhere: without a display SDL's dummy video driver and its software renderer are used.
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -134,46 +213,57 @@ int main(int argc, char** argv) {
     TexturePtr atlas = makeAtlas();
     std::vector<SliceImagePtr> sprites = addSprites(app.stage(), atlas, spriteCount);
 
-    // 1. The same sprites through the tree and through direct calls, on one backend at a time.
+    // 1. The scenes through the tree and through direct calls, on one backend at a time.
     SDL_Window* window = SDL_CreateWindow("bench", 0, 0, 640, 960, SDL_WINDOW_HIDDEN);
     std::string error;
-    auto renderer = SdlRenderer::create(window, SdlRenderer::Kind::Software, 640, 960, &error);
+    auto renderer = SdlRenderer::create(window, SdlRenderer::Kind::Accelerated, 640, 960, &error);
+    if (!renderer) renderer = SdlRenderer::create(window, SdlRenderer::Kind::Software, 640, 960, &error);
     if (!renderer) {
         std::fprintf(stderr, "no renderer: %s\n", error.c_str());
         return EXIT_FAILURE;
     }
+    const std::string sdlName = "SDL " + renderer->name() + " renderer";
     const Viewport viewport = Viewport::fit(640, 960, 640, 960);
     const Rect screen = viewport.deviceRect(app.stage().stageWidth(), app.stage().stageHeight());
     const DeviceQuad fill = screenFill(screen, app.stage().color());
     std::vector<DeviceQuad> quads;
     quads.reserve(sprites.size());
+    Stage gameStage;
+    bench::GameLikeScene game(gameStage);
+    bench::RecordedFrame recorded;
+    Painter recorder(recorded);
+    int gameFrame = 0;
+    game.animate(0);
+    FrameComposer::compose(recorder, viewport, &gameStage, nullptr);
     VertexSink sink;
+    bool quiet = true;
     for (RenderBackend* backend :
          {static_cast<RenderBackend*>(renderer.get()), static_cast<RenderBackend*>(&sink)}) {
+        const char* name = backend == &sink ? "a vertex sink (the tree's overhead only)" : sdlName.c_str();
         Painter painter(*backend);
-        FrameComposer::compose(painter, viewport, &app.stage(), nullptr);  // uploads the atlas
-        BenchClock::time_point start = BenchClock::now();
-        for (int f = 0; f < frames; ++f) FrameComposer::compose(painter, viewport, &app.stage(), nullptr);
-        const double treeSeconds = seconds(start);
-        const std::uint32_t treeCalls = backend->stats().drawCalls;
-        start = BenchClock::now();
-        for (int f = 0; f < frames; ++f) {
-            backend->beginFrame(640, 960, 0xFF000000);
-            backend->setClip(screen);
-            backend->drawQuad(nullptr, Smoothing::Nearest, fill);
-            directQuads(sprites, viewport, quads);
-            for (const DeviceQuad& quad : quads) backend->drawQuad(&atlas->base(), Smoothing::Nearest, quad);
-            backend->setClip(std::nullopt);
-            backend->endFrame();
-        }
-        const double directSeconds = seconds(start);
-        std::printf(
-            "%s: %d sprites, %d frames: display tree %.3f ms/frame (%u draw calls), direct %.3f ms/frame, "
-            "tree overhead %.2fx\n",
-            backend == &sink ? "vertex sink (tree overhead only)" : "SDL software renderer", spriteCount,
-            frames, treeSeconds * 1000 / frames, treeCalls, directSeconds * 1000 / frames,
-            treeSeconds / directSeconds);
+        const std::string spriteScene = std::to_string(spriteCount) + " turned sprites";
+        quiet &= compare(
+            spriteScene.c_str(), name, frames, samples,
+            [&] { FrameComposer::compose(painter, viewport, &app.stage(), nullptr); },
+            [&] {
+                backend->beginFrame(640, 960, 0xFF000000);
+                backend->setClip(screen);
+                backend->drawQuad(nullptr, Smoothing::Nearest, fill);
+                directQuads(sprites, viewport, quads);
+                for (const DeviceQuad& quad : quads)
+                    backend->drawQuad(&atlas->base(), Smoothing::Nearest, quad);
+                backend->setClip(std::nullopt);
+                backend->endFrame();
+            });
+        quiet &= compare(
+            "a game-like frame", name, frames, samples,
+            [&] {
+                game.animate(++gameFrame);
+                FrameComposer::compose(painter, viewport, &gameStage, nullptr);
+            },
+            [&] { recorded.replay(*backend); });
     }
+    gameStage.removeChildren();
     renderer.reset();
     SDL_DestroyWindow(window);
 
@@ -193,20 +283,18 @@ int main(int argc, char** argv) {
     for (int f = 0; f < 3; ++f) app.step();  // warm-up: buffers reach their steady size
 
     const long newBefore = bench::allocations.load();
-    const long cBefore = bench::cAllocations.load();
-    const long sdlBefore = bench::sdlAllocations.load();
+    const Allocations before = Allocations::now();
     for (int f = 0; f < frames; ++f) {
         app.injectTouch(TouchPhase::Moved, touchAt);
         sprites[std::size_t(f) % sprites.size()]->setX(wobble);
         app.step();
     }
     const long news = bench::allocations.load() - newBefore;
-    const long sdls = bench::sdlAllocations.load() - sdlBefore;
-    // operator new takes its memory from malloc, so the C count holds it too.
-    const long ours = bench::countsCAllocations ? bench::cAllocations.load() - cBefore : news;
+    const Allocations spent = Allocations::now().since(before);
     std::printf(
         "%d steady frames (draw, touch event, tween step), %d touches: %ld heap allocations of ours "
-        "(%ld by operator new%s), %ld by SDL\n",
-        frames, touches, ours, news, bench::countsCAllocations ? "" : "; malloc not counted here", sdls);
-    return ours == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+        "(%ld by operator new%s), %ld by SDL, %ld by other libraries\n",
+        frames, touches, spent.ours, news, bench::countsCAllocations ? "" : "; malloc not counted here",
+        spent.sdl, spent.libraries);
+    return spent.ours == 0 && quiet ? EXIT_SUCCESS : EXIT_FAILURE;
 }

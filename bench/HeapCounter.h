@@ -1,10 +1,11 @@
 #pragma once
 
 // Counts the C heap's allocations as well as operator new's (AllocationCounter.h, which it needs): every
-// malloc, calloc and realloc of the program, and apart from them SDL's own, which SDL makes through the
-// memory functions it is given. Include it in exactly one file of a benchmark and call
-// bench::countSdlAllocations() before anything starts SDL. The sanitizer build has its own malloc, so
-// there only operator new's are counted.
+// malloc, calloc and realloc but operator new's own, those called from the program's code (or the C++
+// library's) apart from other libraries' (the C library's, a graphics driver's), and apart again SDL's
+// own, which SDL makes through the memory functions it is given. Include it in exactly one file of a
+// benchmark and call bench::countSdlAllocations() before anything starts SDL. The sanitizer build has its own
+// malloc, so there only operator new's are counted.
 #include <SDL.h>
 
 #include <atomic>
@@ -20,6 +21,7 @@ void __libc_free(void* p);
 namespace bench {
 
 inline std::atomic<long> cAllocations{0};
+inline std::atomic<long> libraryAllocations{0};
 inline std::atomic<long> sdlAllocations{0};
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr bool countsCAllocations = false;
@@ -39,16 +41,22 @@ inline void countSdlAllocations() {
 }  // namespace bench
 
 #if !defined(__SANITIZE_ADDRESS__)
+namespace bench {
+inline void countCaller(const void* caller) {
+    if (!allocating) ++(programCode(caller) ? cAllocations : libraryAllocations);
+}
+}  // namespace bench
+
 extern "C" void* malloc(std::size_t size) {
-    ++bench::cAllocations;
+    bench::countCaller(__builtin_return_address(0));
     return __libc_malloc(size);
 }
 extern "C" void* calloc(std::size_t count, std::size_t size) {
-    ++bench::cAllocations;
+    bench::countCaller(__builtin_return_address(0));
     return __libc_calloc(count, size);
 }
 extern "C" void* realloc(void* p, std::size_t size) {
-    ++bench::cAllocations;
+    bench::countCaller(__builtin_return_address(0));
     return __libc_realloc(p, size);
 }
 #endif

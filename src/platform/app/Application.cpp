@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/app/WindowSize.h"
 #include "platform/display/DeferredRelease.h"
 #include "platform/log/Log.h"
 #include "platform/render/FrameComposer.h"
@@ -25,7 +26,7 @@ constexpr std::int64_t MICROS_PER_SECOND = 1'000'000;
 constexpr int HEADLESS_WIDTH = Stage::DESIGN_WIDTH;
 constexpr int HEADLESS_HEIGHT = Stage::DESIGN_HEIGHT;
 constexpr const char* DEFAULT_APPLICATION_ID = "com.example.monsteridle";
-constexpr const char* WINDOW_TITLE = "Monster Idle";
+constexpr const char* WINDOW_TITLE = "モルヴェ";
 
 std::unique_ptr<Clock> makeClock(const Options& options) {
     if (options.headless) return std::make_unique<ManualClock>();
@@ -117,7 +118,9 @@ bool Application::openWindow() {
     const char* videoDriver = SDL_GetCurrentVideoDriver();
     if (videoDriver && std::string_view(videoDriver) == "x11")
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    int width = DEFAULT_WINDOW_WIDTH, height = DEFAULT_WINDOW_HEIGHT;
+    SDL_Rect usable{0, 0, Stage::DESIGN_WIDTH, Stage::DESIGN_HEIGHT};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    auto [width, height] = WindowSize::opening(usable.w, usable.h);
     if (_options.screen) fitWindow(_options.screen->width, _options.screen->height, width, height);
     _window = SDL_CreateWindow(WINDOW_TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -40,8 +40,6 @@ class Application {
     static constexpr double FRAME_RATE = 60;
     static constexpr double BACKGROUND_FRAME_RATE = 0.1;
     static constexpr int MAX_CATCH_UP_TICKS = 4;
-    static constexpr int DEFAULT_WINDOW_WIDTH = 480;
-    static constexpr int DEFAULT_WINDOW_HEIGHT = 720;
 
     explicit Application(Options options = {});
     ~Application();

@@ -9,8 +9,16 @@ void FrameComposer::compose(Painter& painter, const Viewport& viewport, const St
     RenderBackend& backend = painter.backend();
     backend.beginFrame(viewport.deviceWidth, viewport.deviceHeight, 0xFF000000);
     if (game) {
-        const Rect screen = viewport.deviceRect(game->stageWidth(), game->stageHeight());
-        painter.drawTree(*game, viewport.designToDevice(), screen, game->color());
+        const int width = game->stageWidth(), height = game->stageHeight();
+        const Rect screen = viewport.deviceRect(width, height);
+        if (const int scale = backend.beginScreenLayer(screen, width, height)) {
+            const float s = float(scale);
+            painter.drawTree(*game, Matrix{s, 0, 0, s, 0, 0}, Rect{0, 0, float(width) * s, float(height) * s},
+                             game->color());
+            backend.endScreenLayer();
+        } else {
+            painter.drawTree(*game, viewport.designToDevice(), screen, game->color());
+        }
     }
     if (overlay) painter.drawTree(*overlay, Matrix{}, std::nullopt, std::nullopt);
     backend.endFrame();

@@ -37,6 +37,15 @@ class RenderBackend {
     // Finishes the frame (and shows it, for a window).
     virtual void endFrame() = 0;
 
+    // Asks to draw the design screen (designWidth x designHeight) that shows over `screen` (device
+    // pixels) into a picture of its own at a whole-number scale, smoothed onto `screen` by
+    // endScreenLayer(): a window at a fractional scale then loses no pixel row of the pictures. Returns
+    // that scale, or 0 when the screen is to be drawn straight in device pixels (the default).
+    virtual int beginScreenLayer(const Rect& /*screen*/, int /*designWidth*/, int /*designHeight*/) {
+        return 0;
+    }
+    virtual void endScreenLayer() {}
+
     const RenderStats& stats() const { return _stats; }
 
   protected:

@@ -68,17 +68,59 @@ SdlRenderer::~SdlRenderer() {
 
 void SdlRenderer::onDeviceReset() {
     _id = nextRendererId();
+    for (SDL_Texture** own : {&_layer, &_white}) {
+        if (*own) SDL_DestroyTexture(*own);
+        *own = nullptr;
+    }
+    _layerSize = {};
 }
 
 void SdlRenderer::beginFrame(int deviceWidth, int deviceHeight, std::uint32_t argb) {
     _stats = {};
+    _frameWidth = float(deviceWidth), _frameHeight = float(deviceHeight);
+    setSurface(_frameWidth, _frameHeight);
+    SDL_SetRenderDrawColor(_renderer, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
+    SDL_RenderClear(_renderer);
+}
+
+void SdlRenderer::setSurface(float width, float height) {
     _clip.reset();
-    _device = {0, 0, float(deviceWidth), float(deviceHeight)};
+    _device = {0, 0, width, height};
     _visible = _device;
     SDL_RenderGetScale(_renderer, &_scale.x, &_scale.y);
     SDL_RenderSetClipRect(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb), Uint8(argb >> 24));
-    SDL_RenderClear(_renderer);
+}
+
+int SdlRenderer::beginScreenLayer(const Rect& screen, int designWidth, int designHeight) {
+    const float pixels = screen.width / float(designWidth) * _scale.x;  // output pixels per design pixel
+    const float nearest = std::round(pixels);
+    if (nearest >= 1 && std::abs(pixels - nearest) < 1e-3f) return 0;
+    const int scale = std::max(1, int(std::ceil(pixels)));
+    const int width = designWidth * scale, height = designHeight * scale;
+    if (!_layer || width != _layerSize.w || height != _layerSize.h) {
+        if (_layer) SDL_DestroyTexture(_layer);
+        // In the window's own format, which SDL's software renderer shrinks without a scratch surface.
+        Uint32 format = SDL_GetWindowPixelFormat(SDL_RenderGetWindow(_renderer));
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        _layer = SDL_CreateTexture(_renderer, format, SDL_TEXTUREACCESS_TARGET, width, height);
+        _layerSize = {0, 0, _layer ? width : 0, _layer ? height : 0};
+        if (!_layer) return 0;
+        SDL_SetTextureBlendMode(_layer, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(_layer, SDL_ScaleModeLinear);
+    }
+    flush();
+    if (SDL_SetRenderTarget(_renderer, _layer) != 0) return 0;
+    _layerTo = {screen.x, screen.y, screen.width, screen.height};
+    setSurface(float(width), float(height));
+    return scale;
+}
+
+void SdlRenderer::endScreenLayer() {
+    flush();
+    SDL_SetRenderTarget(_renderer, nullptr);
+    setSurface(_frameWidth, _frameHeight);
+    SDL_RenderCopyF(_renderer, _layer, nullptr, &_layerTo);
+    ++_stats.drawCalls;
 }
 
 void SdlRenderer::setClip(const std::optional<Rect>& rect) {
@@ -122,6 +164,27 @@ SDL_Texture* SdlRenderer::gpuTexture(const Texture& texture, Smoothing smoothing
     return gpu;
 }
 
+SDL_Texture* SdlRenderer::whiteTexture() {
+    if (_white) return _white;
+    const std::uint32_t white = 0xFFFFFFFF;
+    _white = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!_white) return nullptr;
+    SDL_UpdateTexture(_white, nullptr, &white, 4);
+    SDL_SetTextureBlendMode(_white, SDL_BLENDMODE_BLEND);
+    return _white;
+}
+
+bool SdlRenderer::copies(const Texture* texture, Smoothing smoothing, const DeviceQuad& quad) const {
+    if (!upright(quad)) return false;
+    if (!_software || !texture) return true;
+    // The software renderer scales a smoothed copy through scratch surfaces; geometry needs none. (A
+    // scaled copy reaching past the surface makes some too, but as geometry it would land a texel off.)
+    const Point* c = quad.corners;
+    const bool scaled = (c[1].x - c[0].x) * _scale.x != quad.source.width ||
+                        (c[2].y - c[0].y) * _scale.y != quad.source.height;
+    return !scaled || smoothing == Smoothing::Nearest;
+}
+
 void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const DeviceQuad& quad) {
     SDL_Texture* gpu = nullptr;
     if (texture) {
@@ -130,13 +193,14 @@ void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const De
     }
     ++_stats.quads;
     const SDL_Color color = vertexColor(quad);
-    if (upright(quad)) return drawRect(gpu, quad, color);
+    if (copies(texture, smoothing, quad)) return drawRect(gpu, quad, color);
+    if (!gpu && !(gpu = whiteTexture())) return;
     if (gpu != _batchTexture) {
         flush();
         _batchTexture = gpu;
     }
-    float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
-    int textureSide = 0;
+    float u0 = 0.5f, v0 = 0.5f, u1 = 0.5f, v1 = 0.5f;
+    int textureSide = 1;
     if (texture) {
         const int w = texture->pixels().width(), h = texture->pixels().height();
         u0 = quad.source.left() / float(w), u1 = quad.source.right() / float(w);
@@ -160,11 +224,17 @@ void SdlRenderer::drawQuad(const Texture* texture, Smoothing smoothing, const De
 // SDL queues these calls and sends runs of them on together, with each one's colour as it was given.
 void SdlRenderer::drawRect(SDL_Texture* gpu, const DeviceQuad& quad, SDL_Color color) {
     flush();
-    const SDL_FRect to{quad.corners[0].x, quad.corners[0].y, quad.corners[1].x - quad.corners[0].x,
-                       quad.corners[2].y - quad.corners[0].y};
+    SDL_FRect to{quad.corners[0].x, quad.corners[0].y, quad.corners[1].x - quad.corners[0].x,
+                 quad.corners[2].y - quad.corners[0].y};
     if (gpu) {
         const SDL_Rect from{int(quad.source.x), int(quad.source.y), int(quad.source.width),
                             int(quad.source.height)};
+        if (to.w * _scale.x == float(from.w) && to.h * _scale.y == float(from.h)) {
+            // Unscaled at a fractional place: on the output pixels whose centres it covers, as the
+            // headless renderer draws it (SDL's software renderer would cut the place down).
+            to.x = std::ceil(to.x * _scale.x - 0.5f) / _scale.x;
+            to.y = std::ceil(to.y * _scale.y - 0.5f) / _scale.y;
+        }
         SDL_SetTextureColorMod(gpu, color.r, color.g, color.b);
         SDL_SetTextureAlphaMod(gpu, color.a);
         SDL_RenderCopyF(_renderer, gpu, &from, &to);

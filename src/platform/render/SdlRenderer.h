@@ -12,9 +12,11 @@
 
 namespace platform {
 
-// Draws through an SDL renderer: consecutive quads of one texture, sampling and clip go out as one
-// SDL_RenderGeometry call. Textures are uploaded on first use and again when their pixels change or
-// the device was reset.
+// Draws through an SDL renderer: upright pictures as copies, the rest as consecutive quads of one
+// texture, sampling and clip in one SDL_RenderGeometry call. Textures are uploaded on first use and
+// again when their pixels change or the device was reset. SDL's software renderer makes scratch surfaces
+// for a smoothed scaled copy, a mirrored one and an untextured turned triangle: it gets those as
+// geometry, untextured ones sampling a white texture.
 class SdlRenderer : public RenderBackend {
   public:
     // Renderer kinds in the order they are tried: GPU with vertical sync, GPU, software.
@@ -30,6 +32,12 @@ class SdlRenderer : public RenderBackend {
     void setClip(const std::optional<Rect>& rect) override;
     void drawQuad(const Texture* texture, Smoothing smoothing, const DeviceQuad& quad) override;
     void endFrame() override;
+    // At a fractional scale of window pixels per design pixel: into a target texture of the smallest
+    // whole multiple of the design size at least as large as the screen shows, which is then shrunk
+    // onto the screen with smoothing. Shrinking by less than half keeps every pixel row of it in the
+    // picture; enlarging a smaller one would blur all of it.
+    int beginScreenLayer(const Rect& screen, int designWidth, int designHeight) override;
+    void endScreenLayer() override;
 
     // After the device lost its textures: every texture is uploaded again when next drawn.
     void onDeviceReset();
@@ -39,7 +47,11 @@ class SdlRenderer : public RenderBackend {
   private:
     explicit SdlRenderer(SDL_Renderer* renderer);
     SDL_Texture* gpuTexture(const Texture& texture, Smoothing smoothing);
+    SDL_Texture* whiteTexture();
+    bool copies(const Texture* texture, Smoothing smoothing, const DeviceQuad& quad) const;
     void drawRect(SDL_Texture* gpu, const DeviceQuad& quad, SDL_Color color);
+    // Where the frame is drawn now: its size in device pixels and their scale to the output's pixels.
+    void setSurface(float width, float height);
     void flush();
 
     SDL_Renderer* _renderer;
@@ -57,6 +69,15 @@ class SdlRenderer : public RenderBackend {
     // The device pixels the clip lets through.
     Rect _visible;
     SDL_FPoint _scale{1, 1};
+    // The device size of the frame under way.
+    float _frameWidth = 0, _frameHeight = 0;
+    // The screen's own picture (see beginScreenLayer) and where it goes.
+    SDL_Texture* _layer = nullptr;
+    SDL_Rect _layerSize{};
+    SDL_FRect _layerTo{};
+    // Untextured quads drawn as geometry sample it: SDL's software renderer fills untextured triangles
+    // through a scratch surface each.
+    SDL_Texture* _white = nullptr;
 };
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "platform/display/DeferredRelease.h"
 #include "platform/display/Quad.h"
 #include "platform/display/SliceImage.h"
@@ -8,19 +10,35 @@
 #include "platform/render/FrameComposer.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/SdlRenderer.h"
+#include "platform/support/SoftwareWindow.h"
+#include "platform/support/TestFonts.h"
+#include "platform/text/BitmapFont.h"
+#include "platform/text/TextField.h"
 
 using namespace platform;
+using testing_support::SoftwareWindow;
+
+namespace {
+// A hidden window of the software renderer, opened by each test at the size it needs.
+class SdlRendererTest : public ::testing::Test {
+  protected:
+    SdlRenderer& open(int width, int height) {
+        window.emplace(width, height);
+        return *window->renderer;
+    }
+    void TearDown() override {
+        DeferredRelease::drain();
+        window.reset();
+    }
+    std::optional<SoftwareWindow> window;
+};
+}  // namespace
 
 // The SDL backend draws what the headless one draws (on SDL's dummy video driver, software renderer):
 // upright rectangles each with a call of their own and the colour it was given, turned ones batched
 // into one geometry call per texture.
-TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 160, 240, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    std::string error;
-    auto renderer = SdlRenderer::create(window, SdlRenderer::Kind::Software, 160, 240, &error);
-    ASSERT_NE(renderer, nullptr) << error;
+TEST_F(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
+    SdlRenderer* renderer = &open(160, 240);
 
     auto stage = std::make_shared<Stage>();
     stage->setColor(0x102030);
@@ -52,8 +70,9 @@ TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
     const Viewport viewport = Viewport::fit(160, 240, 640, 960);
     Painter sdlPainter(*renderer);
     FrameComposer::compose(sdlPainter, viewport, stage.get(), nullptr);
-    // The background, the three upright images, the two turned ones together, the quad.
-    EXPECT_EQ(renderer->stats().drawCalls, 6u);
+    // The background, the three upright images, the two turned ones together, the quad, and the screen's
+    // own picture shrunk onto the window.
+    EXPECT_EQ(renderer->stats().drawCalls, 7u);
     HeadlessRenderer headless;
     Painter headlessPainter(headless);
     FrameComposer::compose(headlessPainter, viewport, stage.get(), nullptr);
@@ -62,9 +81,7 @@ TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
     renderer->beginFrame(160, 240, 0xFF000000);
     sdlPainter.drawTree(*stage, viewport.designToDevice(), viewport.deviceRect(640, 960), stage->color());
     renderer->setClip(std::nullopt);
-    Bitmap shown(160, 240);
-    ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), 160 * 4),
-              0);
+    const Bitmap shown = window->read();
     for (auto [x, y] : {std::pair{12, 12},
                         {20, 12},
                         {35, 12},
@@ -86,22 +103,15 @@ TEST(SdlRendererTest, MatchesTheHeadlessRendererAndBatches) {
 
     stage->removeChildren();
     DeferredRelease::drain();
-    renderer.reset();
+    window.reset();
     atlas.reset();  // the GPU copy outlived its renderer; dropping it now touches nothing
-    SDL_DestroyWindow(window);
-    SDL_Quit();  // also closes the system bus connection the video system opened
 }
 
 // A turned, half-transparent beam far taller than the screen, as an expedition's light draws: SDL's
 // software rasteriser read far outside the texture for it and crashed. It must draw what the headless
 // renderer draws.
-TEST(SdlRendererTest, DrawsAHugeTurnedQuadOnTheSoftwareRendererAsTheHeadlessOneDoes) {
-    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    SDL_Window* window = SDL_CreateWindow("test", 0, 0, 480, 720, SDL_WINDOW_HIDDEN);
-    ASSERT_NE(window, nullptr) << SDL_GetError();
-    std::string error;
-    auto renderer = SdlRenderer::create(window, SdlRenderer::Kind::Software, 480, 720, &error);
-    ASSERT_NE(renderer, nullptr) << error;
+TEST_F(SdlRendererTest, DrawsAHugeTurnedQuadOnTheSoftwareRendererAsTheHeadlessOneDoes) {
+    SdlRenderer* renderer = &open(480, 720);
 
     Bitmap pixels(1024, 996);
     for (int y = 0; y < 996; ++y) {
@@ -118,33 +128,55 @@ TEST(SdlRendererTest, DrawsAHugeTurnedQuadOnTheSoftwareRendererAsTheHeadlessOneD
         0.3f};
     HeadlessRenderer headless;
     for (RenderBackend* backend :
-         {static_cast<RenderBackend*>(renderer.get()), static_cast<RenderBackend*>(&headless)}) {
+         {static_cast<RenderBackend*>(renderer), static_cast<RenderBackend*>(&headless)}) {
         backend->beginFrame(480, 720, 0xFF102030);
         backend->setClip(Rect{0, 180, 480, 360});
         backend->drawQuad(atlas.get(), Smoothing::Nearest, beam);
         backend->setClip(std::nullopt);
     }
     headless.endFrame();
-    Bitmap shown(480, 720);
-    ASSERT_EQ(SDL_RenderReadPixels(renderer->sdl(), nullptr, SDL_PIXELFORMAT_RGBA32, shown.data(), 480 * 4),
-              0);
+    const Bitmap shown = window->read();
     renderer->endFrame();
-    int same = 0, samples = 0;
-    for (int y = 150; y < 570; y += 7) {
-        for (int x = 40; x < 440; x += 7) {
-            ++samples;
-            const std::uint32_t a = shown.pixel(x, y), b = headless.frame().pixel(x, y);
-            bool close = true;
-            for (int shift : {0, 8, 16, 24})
-                close = close && std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)) <= 3;
-            same += close;
+    // Rounding at the texture's colour steps may differ by a pixel; nothing else may.
+    EXPECT_GT(SoftwareWindow::alike(shown, headless.frame(), 3, 7), 0.95);
+}
+// A window smaller than the design screen (480x720 shows it at 0.75) loses no stroke of the pixel font:
+// every inked pixel of the text, drawn at the design size, still shows brighter than the background
+// within a pixel of where it lands. Drawn straight at 0.75, one pixel column and row in four vanished.
+TEST_F(SdlRendererTest, KeepsEveryOnePixelStrokeOfTheFontInAWindowAtThreeQuarters) {
+    SdlRenderer& renderer = open(480, 720);
+    auto font = testing_support::dotGothicFont("ゲートの狭間", 16);
+    ASSERT_NE(font, nullptr) << "DotGothic16 is not installed";
+    BitmapFont::registerFont("dot", font);
+    auto stage = std::make_shared<Stage>();
+    stage->setColor(0x000000);
+    auto text = std::make_shared<TextField>(200, 40, "ゲートの狭間", "dot", 0, 0xFFFFFF);
+    text->setPosition(201, 203);
+    stage->addChild(text);
+    Painter painter(renderer);
+    FrameComposer::compose(painter, Viewport::fit(480, 720, 640, 960), stage.get(), nullptr);
+    const Bitmap shown = window->read();
+    HeadlessRenderer headless;
+    Painter designPainter(headless);
+    FrameComposer::compose(designPainter, Viewport::fit(640, 960, 640, 960), stage.get(), nullptr);
+
+    const auto red = [](std::uint32_t argb) { return int((argb >> 16) & 0xFF); };
+    int inked = 0, lost = 0;
+    for (int y = 203; y < 243; ++y) {
+        for (int x = 201; x < 401; ++x) {
+            if (red(headless.frame().pixel(x, y)) < 128) continue;
+            ++inked;
+            const int wx = int(std::floor((float(x) + 0.5f) * 0.75f - 0.5f));
+            const int wy = int(std::floor((float(y) + 0.5f) * 0.75f - 0.5f));
+            int brightest = 0;
+            for (int dy = 0; dy < 2; ++dy)
+                for (int dx = 0; dx < 2; ++dx)
+                    brightest = std::max(brightest, red(shown.pixel(wx + dx, wy + dy)));
+            if (brightest < 48) ++lost;
         }
     }
-    // Rounding at the texture's colour steps may differ by a pixel; nothing else may.
-    EXPECT_GT(same, samples * 95 / 100) << same << " of " << samples;
-
-    renderer.reset();
-    atlas.reset();
-    SDL_DestroyWindow(window);
-    SDL_Quit();
+    EXPECT_GT(inked, 100);
+    EXPECT_EQ(lost, 0) << "of " << inked;
+    stage->removeChildren();
+    BitmapFont::unregisterFont("dot");
 }
