@@ -10,6 +10,7 @@
 #include "core/scene/events/SceneChangeEvent.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "models/FieldDataModel.h"
+#include "models/MonsterDataModel.h"
 #include "models/TutorialDataModel.h"
 #include "models/UserModel.h"
 #include "platform/store/LocalStoreProvider.h"
@@ -66,6 +67,19 @@ std::optional<std::vector<EnemyModel::SavedEnemy>> savedEnemies(const Json& data
         enemies.push_back({type->get<std::string>(), static_cast<int>(*lineId)});
     }
     return enemies;
+}
+
+// Takes the monsters whose code the master data lacks out of `saved`, in their order.
+std::vector<EnemyModel::SavedEnemy> takeUnknown(std::vector<EnemyModel::SavedEnemy>& saved,
+                                                const ::models::MonsterDataModel& monsters) {
+    std::vector<EnemyModel::SavedEnemy> unknown;
+    std::erase_if(saved, [&](const EnemyModel::SavedEnemy& enemy) {
+        if (monsters.getDataById(enemy.type)) return false;
+        Logger::warning("home: no monster row for the saved code " + enemy.type + "; kept for the next save");
+        unknown.push_back(enemy);
+        return true;
+    });
+    return unknown;
 }
 
 std::vector<double> savedRepops(const Json& data) {
@@ -139,6 +153,8 @@ void HomeModel::saveData() {
             if (!monster->checkSaveTarget() || monster->location().order() <= 0) continue;
             enemy.push_back({{"type", monster->param().type()}, {"lineId", monster->location().lineId()}});
         }
+        for (const auto& carried : _carriedEnemies)
+            enemy.push_back({{"type", carried.type}, {"lineId", carried.lineId}});
         data[KEY_ENEMY] = std::move(enemy);
         data[KEY_REPOP] = enemies.repopList();
     }
@@ -178,7 +194,10 @@ void HomeModel::reset() {
     _queue.clear();
     inject<PlayerModel>().reset();
     const Json& data = _so->data();
-    inject<EnemyModel>().reset(savedEnemies(data), savedRepops(data), savedTime(data));
+    auto enemies = savedEnemies(data);
+    _carriedEnemies = enemies ? takeUnknown(*enemies, inject<::models::MonsterDataModel>())
+                              : std::vector<EnemyModel::SavedEnemy>{};
+    inject<EnemyModel>().reset(enemies, savedRepops(data), savedTime(data));
     inject<BootyModel>().reset();
     inject<MeatModel>().reset();
     inject<BossModel>().reset();
@@ -277,6 +296,7 @@ void HomeModel::resetEnemy() {
     Json& data = _so->data();
     data[KEY_ENEMY] = Json::array();
     data[KEY_REPOP] = Json::array();
+    _carriedEnemies.clear();
     // The monsters of the old field must not come back onto the new one through a later save.
     _isEnemyForgotten = true;
     _so->flush();
