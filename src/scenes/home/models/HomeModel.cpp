@@ -296,7 +296,6 @@ void HomeModel::resetEnemy() {
     Json& data = _so->data();
     data[KEY_ENEMY] = Json::array();
     data[KEY_REPOP] = Json::array();
-    _carriedEnemies.clear();
     // The monsters of the old field must not come back onto the new one through a later save.
     _isEnemyForgotten = true;
     _so->flush();
