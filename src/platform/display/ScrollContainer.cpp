@@ -87,7 +87,8 @@ void ScrollContainer::placeBar() {
                             : max > 0 ? std::max(BAR_MIN_HEIGHT, _height * _height / (_height + max))
                                       : _height;
     _bar->resize(_barStyle.width, barHeight);
-    _bar->setPosition(_width - _barStyle.width, max > 0 ? (_height - barHeight) * _scrollY / max : 0);
+    _bar->setPosition(_width - _barStyle.width - _barStyle.inset,
+                      max > 0 ? (_height - barHeight) * _scrollY / max : 0);
 }
 
 DisplayObject* ScrollContainer::hitTest(Point local) {

@@ -24,6 +24,8 @@ class ScrollContainer : public DisplayObjectContainer {
         std::uint32_t rgb = 0x808080;
         float alpha = 0.6f;
         bool alwaysShown = false;
+        // How far left of the container's right edge the bar's right edge lies.
+        float inset = 0;
     };
 
     ScrollContainer(float width, float height);

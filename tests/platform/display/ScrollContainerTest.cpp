@@ -106,6 +106,8 @@ TEST_F(ScrollContainerTest, AMarginShortensTheRangeALockKeepsItStillAndAFixedBar
     scroller->setBottomMargin(0);
     scroller->setScrollY(300);
     EXPECT_EQ(scroller->bar().getBounds(scroller.get()), (Rect{190, 70, 10, 30}));
+    scroller->setBarStyle({10, 30, 0xFFFFFF, 0.3f, true, 12});
+    EXPECT_EQ(scroller->bar().getBounds(scroller.get()), (Rect{178, 70, 10, 30})) << "inset from the edge";
 
     // Locked, a long drag moves nothing and the item under the finger hears the whole touch.
     scroller->setScrollEnabled(false);

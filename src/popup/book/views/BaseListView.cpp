@@ -4,7 +4,8 @@ namespace popup::book::views {
 
 namespace {
 
-constexpr platform::ScrollContainer::BarStyle LIST_BAR{10, 100, 0xFFFFFF, 0.3f, true};
+// The thumb is drawn 12 px left of the bar's place.
+constexpr platform::ScrollContainer::BarStyle LIST_BAR{10, 100, 0xFFFFFF, 0.3f, true, 12};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "core/scene/events/SceneChangeEvent.h"
 #include "core/sound/events/SoundPlayEvent.h"
 #include "models/FieldDataModel.h"
+#include "models/MonsterDataModel.h"
 #include "models/TutorialDataModel.h"
 #include "models/UserModel.h"
 #include "platform/store/LocalStoreProvider.h"
@@ -70,6 +71,19 @@ std::optional<std::vector<EnemyModel::SavedEnemy>> savedEnemies(const Json& data
         enemies.push_back({type->get<std::string>(), static_cast<int>(*lineId)});
     }
     return enemies;
+}
+
+// Takes the monsters whose code the master data lacks out of `saved`, in their order.
+std::vector<EnemyModel::SavedEnemy> takeUnknown(std::vector<EnemyModel::SavedEnemy>& saved,
+                                                const ::models::MonsterDataModel& monsters) {
+    std::vector<EnemyModel::SavedEnemy> unknown;
+    std::erase_if(saved, [&](const EnemyModel::SavedEnemy& enemy) {
+        if (monsters.getDataById(enemy.type)) return false;
+        Logger::warning("home: no monster row for the saved code " + enemy.type + "; kept for the next save");
+        unknown.push_back(enemy);
+        return true;
+    });
+    return unknown;
 }
 
 std::vector<double> savedRepops(const Json& data, StoreCorrections& corrections) {
@@ -146,6 +160,8 @@ void HomeModel::saveData() {
             if (!monster->checkSaveTarget() || monster->location().order() <= 0) continue;
             enemy.push_back({{"type", monster->param().type()}, {"lineId", monster->location().lineId()}});
         }
+        for (const auto& carried : _carriedEnemies)
+            enemy.push_back({{"type", carried.type}, {"lineId", carried.lineId}});
         data[KEY_ENEMY] = std::move(enemy);
         data[KEY_REPOP] = enemies.repopList();
     }
@@ -190,8 +206,10 @@ void HomeModel::reset() {
     inject<PlayerModel>().reset();
     const Json& data = _so->data();
     StoreCorrections corrections(STORE_NAME);
-    inject<EnemyModel>().reset(savedEnemies(data, corrections), savedRepops(data, corrections),
-                               savedTime(data, corrections));
+    auto enemies = savedEnemies(data, corrections);
+    _carriedEnemies = enemies ? takeUnknown(*enemies, inject<::models::MonsterDataModel>())
+                              : std::vector<EnemyModel::SavedEnemy>{};
+    inject<EnemyModel>().reset(enemies, savedRepops(data, corrections), savedTime(data, corrections));
     inject<BootyModel>().reset();
     inject<MeatModel>().reset();
     inject<BossModel>().reset();

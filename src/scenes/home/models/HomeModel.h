@@ -5,6 +5,7 @@
 
 #include "core/BaseModel.h"
 #include "platform/geom/Point.h"
+#include "scenes/home/models/EnemyModel.h"
 #include "scenes/home/models/TargetQueue.h"
 
 namespace models::data {
@@ -82,6 +83,8 @@ class HomeModel final : public core::BaseModel {
     bool _isReset = false;
     // Set by resetEnemy until the next visit: saves then leave the emptied lists alone.
     bool _isEnemyForgotten = false;
+    // Saved monsters whose code the master data lacks: left off the field, written back by each save.
+    std::vector<EnemyModel::SavedEnemy> _carriedEnemies;
     TargetQueue _queue;
     std::vector<data::Movable*> _movables;
 };

@@ -5,18 +5,24 @@
 #include <vector>
 
 #include "common/achievement/events/AchievementCountEvent.h"
+#include "common/achievement/models/AchievementModel.h"
 #include "common/achievement/views/AchievementRewardView.h"
 #include "common/alert/event/AlertEvent.h"
 #include "common/footer/events/FooterEvent.h"
 #include "core/scene/events/SceneChangeEvent.h"
 #include "core/sound/events/SoundPlayEvent.h"
+#include "core/sound/events/SoundStopEvent.h"
 #include "core/texture/TextureFactory.h"
 #include "events/ExpEvent.h"
 #include "events/FeverItemEvent.h"
 #include "game/support/PlayedGame.h"
+#include "models/MonsterDataModel.h"
 #include "models/UserModel.h"
 #include "models/data/AchievementData.h"
 #include "models/data/MonsterData.h"
+#include "platform/display/Quad.h"
+#include "platform/display/ScrollContainer.h"
+#include "platform/display/SliceImage.h"
 #include "platform/text/TextField.h"
 #include "popup/book/events/BookEvent.h"
 #include "popup/book/events/BookRegisterEvent.h"
@@ -89,6 +95,19 @@ TEST(BookWindow, TabsShowTheirTitleCounterAndListAndTheTabOutlivesTheWindow) {
         }
     }
     EXPECT_EQ(touchable, 1);
+    // The grid's content reaches below its last row through a nearly clear 1 x 1 marker, and the list's
+    // thumb lies 12 px in from the right edge.
+    const auto rows = (book.getCapturableMonsterList().size() + 3) / 4;
+    int markers = 0;
+    for (auto* quad : game.find<platform::Quad>()) {
+        if (quad->width() != 1 || quad->alpha() > 0.01f) continue;
+        ++markers;
+        EXPECT_EQ(quad->y(), 20 + 130.0f * static_cast<float>(rows));
+    }
+    EXPECT_EQ(markers, 1);
+    const auto lists = game.find<platform::ScrollContainer>();
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists.front()->bar().x(), 600 - 10 - 12);
     game.screenshot("book-monsters.png");
     game.tapAt(FIRST_CELL);  // m001, never met
     EXPECT_TRUE(game.find<MonsterView>().empty());
@@ -126,12 +145,37 @@ TEST(BookWindow, AMetMonsterOpensItsPageWhichHidesTheFooterUntilItCloses) {
     BookGame game;
     game.dispatch(
         popup::book::events::BookRegisterEvent(popup::book::events::BookRegisterEvent::ENEMY, "m001", 4));
+    game.get<models::MonsterDataModel>().getDataById("m001")->rarity = 3;
     game.open();
-    game.tapAt(FIRST_CELL);
-    game.frames(10);
+    // A touch that has strayed 20 px is a drag of the list, even when it comes back; 19 px is a tap.
+    for (const float stray : {20.0f, 19.0f}) {
+        game.application->injectTouch(platform::TouchPhase::Began, FIRST_CELL);
+        game.application->injectTouch(platform::TouchPhase::Moved, {FIRST_CELL.x, FIRST_CELL.y + stray});
+        game.application->injectTouch(platform::TouchPhase::Moved, FIRST_CELL);
+        game.application->injectTouch(platform::TouchPhase::Ended, FIRST_CELL);
+        game.frames(10);
+        EXPECT_EQ(game.find<MonsterView>().size(), stray < 20 ? 1u : 0u) << stray;
+    }
     const auto pages = game.find<MonsterView>();
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages.front()->data().id, "m001");
+    // Five stars 40 apart, as many lit from the left as the rarity.
+    const auto& bookAtlas = core::texture::TextureFactory::getInstance("book");
+    std::vector<std::pair<float, bool>> stars;
+    for (auto* image : game.find<platform::SliceImage>()) {
+        for (const bool lit : {true, false}) {
+            if (image->region() == bookAtlas.getRegion(lit ? "rarity_on" : "rarity_off"))
+                stars.emplace_back(image->x(), lit);
+        }
+    }
+    std::sort(stars.begin(), stars.end());
+    ASSERT_EQ(stars.size(), 5u);
+    for (std::size_t i = 0; i < stars.size(); ++i) {
+        EXPECT_EQ(stars[i].second, i < 3) << i;
+        if (i > 0) {
+            EXPECT_EQ(stars[i].first - stars[i - 1].first, 40) << i;
+        }
+    }
     game.screenshot("book-monster-page.png");
     game.tapAt({320, 880});  // the page's close button
     EXPECT_TRUE(game.find<MonsterView>().empty());
@@ -142,30 +186,46 @@ TEST(BookWindow, AMetMonsterOpensItsPageWhichHidesTheFooterUntilItCloses) {
 
 TEST(BookWindow, AClearedStoryReplaysAndClosesTheBookButNotWhileTheBarIsFull) {
     if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
-    for (const bool barFull : {false, true}) {
-        SCOPED_TRACE(barFull);
+    struct Case {
+        const char* story;
+        platform::Point row;
+        bool barFull;
+        std::vector<std::string> sent;
+    };
+    const std::vector<Case> cases = {
+        {"story1",
+         {320, FIRST_ROW.y + 118},  // under "opening"
+         false,
+         {"scenes.story.events.StorySelectEvent.select story1",
+          "core.scene.events.SceneChangeEvent.start story", "core.sound.events.SoundPlayEvent.se se03_action",
+          "popup.book.events.BookEvent.close"}},
+        {"story1", {320, FIRST_ROW.y + 118}, true, {"core.sound.events.SoundPlayEvent.se se02_cancel"}},
+        {"opening",
+         FIRST_ROW,
+         false,
+         {"core.sound.events.SoundStopEvent.bgm bgm001", "core.scene.events.SceneChangeEvent.start prologue",
+          "core.sound.events.SoundPlayEvent.se se03_action", "popup.book.events.BookEvent.close"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.story) + (c.barFull ? " with the bar full" : ""));
         BookGame game;
         using scenes::story::events::StorySelectEvent;
-        game.dispatch(StorySelectEvent(StorySelectEvent::UNLOCK, "story1"));
-        if (barFull) {
+        game.dispatch(StorySelectEvent(StorySelectEvent::UNLOCK, c.story));
+        if (c.barFull) {
             const auto& exp = game.get<models::UserModel>().exp();
             game.dispatch(events::ExpEvent(events::ExpEvent::ADD, exp.max() - exp.current()));
         }
+        game.record(core::sound::events::SoundStopEvent::BGM, [](const framework::Event& e) {
+            return static_cast<const core::sound::events::SoundStopEvent&>(e).name();
+        });
+        using core::sound::events::SoundPlayEvent;
+        game.dispatch(SoundPlayEvent(SoundPlayEvent::BGM, "bgm001"));  // the home field's music
         game.open();
         game.tapAt(STORY_TAB);
-        using core::sound::events::SoundPlayEvent;
         game.record(SoundPlayEvent::SE,
                     [](const framework::Event& e) { return static_cast<const SoundPlayEvent&>(e).name(); });
-        game.tapAt({320, FIRST_ROW.y + 118});  // the row of "story1", under "opening"
-        if (barFull) {
-            EXPECT_EQ(game.sent, std::vector<std::string>{"core.sound.events.SoundPlayEvent.se se02_cancel"});
-        } else {
-            EXPECT_EQ(game.sent,
-                      (std::vector<std::string>{"scenes.story.events.StorySelectEvent.select story1",
-                                                "core.scene.events.SceneChangeEvent.start story",
-                                                "core.sound.events.SoundPlayEvent.se se03_action",
-                                                "popup.book.events.BookEvent.close"}));
-        }
+        game.tapAt(c.row);
+        EXPECT_EQ(game.sent, c.sent);
     }
 }
 
@@ -190,6 +250,44 @@ TEST(BookWindow, AClaimPaysShowsThePopUpAndMovesTheRowToTheEnd) {
     EXPECT_EQ(rows.back()->data().id, "capture10");
     EXPECT_EQ(rows.back()->progress()->text(), "報酬獲得済み");
     EXPECT_FALSE(game.window()->menu()->attentionIcon()->visible());
+    // Opened again with no reward waiting, the window shows no attention icon from the start.
+    game.frames(120);  // the pop-up's backdrop takes the touches until it has gone
+    game.tapAt(CLOSE);
+    ASSERT_EQ(game.window(), nullptr);
+    game.open();
+    ASSERT_NE(game.window(), nullptr);
+    EXPECT_FALSE(game.window()->menu()->attentionIcon()->visible());
+}
+
+// A locked row tells its progress against its threshold, but a "link" row only that it is not reached.
+TEST(BookWindow, LockedRowsShowTheirProgressAndLinkRowsShowNotReached) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    BookGame game;
+    models::data::AchievementData link;
+    link.id = "link1";
+    link.name = "つながる";
+    link.type = "link";
+    link.value = 1;
+    link.rewardType = "gold";
+    link.rewardValue = 10;
+    using common::achievement::models::AchievementModel;
+    game.get<AchievementModel>().setAchievementData({{"link", {link}}});
+    using common::achievement::events::AchievementCountEvent;
+    game.dispatch(AchievementCountEvent(AchievementCountEvent::CAPTURE, 3));
+    game.open();
+    game.tapAt(ACHIEVEMENT_TAB);
+    int seen = 0;
+    for (auto* row : game.find<AchievementListItemView>()) {
+        if (row->data().unlock) continue;
+        if (row->data().type == "link") {
+            ++seen;
+            EXPECT_EQ(row->progress()->text(), "未達成");
+        } else if (row->data().id == "capture10") {
+            ++seen;
+            EXPECT_EQ(row->progress()->text(), "3/10");
+        }
+    }
+    EXPECT_EQ(seen, 2);
 }
 
 TEST(BookWindow, AFeverItemRewardBeyondTheMostHeldIsRefusedAndStaysClaimable) {

@@ -85,6 +85,27 @@ TEST(HomeModel, NothingIsWrittenBeforeTheFieldWasShown) {
     EXPECT_EQ(w.store().saved()["repop"], stored["repop"]);
 }
 
+// A monster whose code the master data lacks is left off the field but written back by every save, after
+// those on the field, until a level-up forgets the saved monsters.
+TEST(HomeModel, ASavedMonsterTheMasterDataLacksIsCarriedToTheNextSave) {
+    const Json stored = {{"enemy", {{{"type", "retired"}, {"lineId", 1}}, {{"type", "m001"}, {"lineId", 3}}}},
+                         {"repop", Json::array()}};
+    HomeWorld w(stored);
+    w.home().restoreData();
+    w.home().reset();
+    EXPECT_EQ(w.field.enemies().enemyList().size(), 1u);
+    w.home().saveData();
+    EXPECT_EQ(w.store().saved()["enemy"],
+              (Json{{{"type", "m001"}, {"lineId", 3}}, {{"type", "retired"}, {"lineId", 1}}}));
+    w.home().reset();
+    w.home().saveData();
+    EXPECT_EQ(w.store().saved()["enemy"].size(), 2u);
+    w.world.dispatch(HomeEvent(HomeEvent::RESET_ENEMY));
+    w.home().reset();
+    w.home().saveData();
+    EXPECT_EQ(w.store().saved()["enemy"].size(), 20u) << "a new field, the carried code forgotten";
+}
+
 TEST(HomeModel, ResetEnemyForgetsTheSavedMonstersAtOnce) {
     HomeWorld w({{"fieldId", "field1"}, {"enemy", {{{"type", "m001"}, {"lineId", 0}}}}, {"repop", {5}}});
     w.home().restoreData();

@@ -16,6 +16,7 @@
 #include "events/ExpEvent.h"
 #include "game/support/PlayedGame.h"
 #include "models/UserModel.h"
+#include "models/data/MonsterData.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/render/Bitmap.h"
 #include "scenes/story/events/StoryClosingEvent.h"
@@ -100,6 +101,14 @@ TEST(StoryResult, TheShareTextsNameTheMonster) {
               "キングプルンをやっつけた！");
     EXPECT_EQ(SceneShare::shareText(SceneShare::Target::Facebook, "キングプルン", false),
               "キングプルンをつかまえた！");
+    // The window's title tells a boss caught from one only beaten.
+    models::data::MonsterData boss;
+    boss.name = "キングプルン";
+    for (const auto& [capture, title] :
+         {std::pair{30.0, "キングプルンを捕獲"}, std::pair{0.0, "キングプルンを撃退"}}) {
+        boss.capture = capture;
+        EXPECT_EQ(StoryResultView::titleText(boss), title) << capture;
+    }
 }
 
 TEST(StoryResult, ASharePicturesTheSceneIntoTheDataFolderAndHandsItToTheApp) {
