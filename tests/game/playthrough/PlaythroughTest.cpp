@@ -287,6 +287,7 @@ TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) 
         // Relaunched at once, and not into a run after a launch killed in one: with the gate open again
         // at every launch, the player would never leave it.
         const KillPoint point{"write", occurrence, true, !shared->diedInRun};
+        ASSERT_LT(launch, 500) << "no end in sight, at level " << level;
         const int status = launchKilledAt(data.path(), point, *shared, 1000);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // played to the end
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
