@@ -37,12 +37,13 @@ std::string playToTheEnd(Playthrough& run) {
 
 // What a launch reads back: the stores that hold captures, gold, levels and claims.
 struct SavedState {
-    nlohmann::json user, cage, book, achievement;
+    nlohmann::json user, cage, book, achievement, tutorial;
+    bool operator==(const SavedState&) const = default;
 };
 SavedState savedState(const std::filesystem::path& folder) {
     auto stores = platform::LocalStoreProvider::inDirectory(folder);
     return {stores.store("user").data(), stores.store("cage").data(), stores.store("book").data(),
-            stores.store("achievement").data()};
+            stores.store("achievement").data(), stores.store("tutorial").data()};
 }
 
 // A relaunched game holds what its save held, nothing lost and nothing counted twice: saved again at
@@ -278,11 +279,17 @@ TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) 
     constexpr int EACH_WRITE_LAUNCHES = 30, STRIDE = 10;
     int kills = 0, runs = 0, writes = 0;
     std::int64_t level = 1;
+    // A step that writes twice (leaving home for a story, then its first clear) is never passed by
+    // launches that each die at their first write: a launch that left the state as the last one did
+    // goes one write further.
+    SavedState lastKilled;
+    int further = 0;
     for (int launch = 1;; ++launch) {
-        const int occurrence = everyWrite || launch <= EACH_WRITE_LAUNCHES ? 1 : STRIDE;
+        const int occurrence = everyWrite || launch <= EACH_WRITE_LAUNCHES ? 1 + further : STRIDE;
         // Relaunched at once, and not into a run after a launch killed in one: with the gate open again
         // at every launch, the player would never leave it.
         const KillPoint point{"write", occurrence, true, !shared->diedInRun};
+        ASSERT_LT(launch, 500) << "no end in sight, at level " << level;
         const int status = launchKilledAt(data.path(), point, *shared, 1000);
         if (WIFEXITED(status) && WEXITSTATUS(status) == 3) break;  // played to the end
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
@@ -293,6 +300,8 @@ TEST(Playthrough, KilledAfterEveryWriteTheStoresAgreeAndTheGamePlaysOnToTheEnd) 
         EXPECT_EQ(crossStoreDisagreement(saved), "")
             << "launch " << launch << (shared->diedInRun ? ", killed in a run" : ", killed after a write");
         level = saved.user.value("/exp/level"_json_pointer, level);
+        further = saved == lastKilled ? further + 1 : 0;
+        lastKilled = saved;
     }
     munmap(shared, sizeof(Shared));
     std::printf(
