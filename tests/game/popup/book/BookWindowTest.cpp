@@ -114,13 +114,14 @@ TEST(BookWindow, AMetMonsterOpensItsPageWhichHidesTheFooterUntilItCloses) {
     game.frames(10);
     const auto pages = game.find<MonsterView>();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages.front()->data().id, "m001");
+    const auto& monster = pages.front()->data();  // the page itself is freed once closed
+    EXPECT_EQ(monster.id, "m001");
     game.screenshot("book-monster-page.png");
     game.tapAt({320, 880});  // the page's close button
     EXPECT_TRUE(game.find<MonsterView>().empty());
     EXPECT_EQ(game.sent, (std::vector<std::string>{"common.footer.events.FooterEvent.hide",
                                                    "common.footer.events.FooterEvent.show"}));
-    EXPECT_EQ(MonsterView::countLabel(pages.front()->data()), "捕獲回数");
+    EXPECT_EQ(MonsterView::countLabel(monster), "捕獲回数");
 }
 
 TEST(BookWindow, AClearedStoryReplaysAndClosesTheBookButNotWhileTheBarIsFull) {
