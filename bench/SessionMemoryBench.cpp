@@ -112,12 +112,19 @@ bool inFreshProcess(bool (*part)()) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The sanitizer keeps freed memory in quarantine: what the process holds then says nothing of the game.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool MEASURED = false;
+#else
+constexpr bool MEASURED = true;
+#endif
+
 bool quick = false;
 
 bool wholeGameKeepsHomeFlat() {
     const auto game = wholeGameGrowthKb();
     if (game) std::printf("whole game grew %ld kB\n", *game);
-    if (game && *game <= 10 * 1024) return true;
+    if (game && (!MEASURED || *game <= 10 * 1024)) return true;
     std::printf("FAIL: the whole game grew memory at home by more than 10 MB\n");
     return false;
 }
@@ -125,7 +132,7 @@ bool wholeGameKeepsHomeFlat() {
 bool screensKeepMemoryFlat() {
     const long screens = quick ? screensGrowthKb(80, 40, 40) : screensGrowthKb(800, 400, 400);
     std::printf("screens grew %ld kB\n", screens);
-    if (screens <= 2 * 1024) return true;
+    if (!MEASURED || screens <= 2 * 1024) return true;
     std::printf("FAIL: the screens grew memory by more than 2 MB\n");
     return false;
 }

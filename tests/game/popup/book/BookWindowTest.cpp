@@ -158,7 +158,8 @@ TEST(BookWindow, AMetMonsterOpensItsPageWhichHidesTheFooterUntilItCloses) {
     }
     const auto pages = game.find<MonsterView>();
     ASSERT_EQ(pages.size(), 1u);
-    EXPECT_EQ(pages.front()->data().id, "m001");
+    const auto& monster = pages.front()->data();  // the page itself is freed once closed
+    EXPECT_EQ(monster.id, "m001");
     // Five stars 40 apart, as many lit from the left as the rarity.
     const auto& bookAtlas = core::texture::TextureFactory::getInstance("book");
     std::vector<std::pair<float, bool>> stars;
@@ -181,7 +182,7 @@ TEST(BookWindow, AMetMonsterOpensItsPageWhichHidesTheFooterUntilItCloses) {
     EXPECT_TRUE(game.find<MonsterView>().empty());
     EXPECT_EQ(game.sent, (std::vector<std::string>{"common.footer.events.FooterEvent.hide",
                                                    "common.footer.events.FooterEvent.show"}));
-    EXPECT_EQ(MonsterView::countLabel(pages.front()->data()), "捕獲回数");
+    EXPECT_EQ(MonsterView::countLabel(monster), "捕獲回数");
 }
 
 TEST(BookWindow, AClearedStoryReplaysAndClosesTheBookButNotWhileTheBarIsFull) {
