@@ -4,6 +4,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "platform/render/CopySpans.h"
 #include "platform/render/SoftwareTriangles.h"
 #include "platform/render/Texture.h"
 
@@ -178,7 +179,7 @@ bool SdlRenderer::copies(const Texture* texture, Smoothing smoothing, const Devi
     if (!upright(quad)) return false;
     if (!_software || !texture) return true;
     // The software renderer scales a smoothed copy through scratch surfaces; geometry needs none. (A
-    // scaled copy reaching past the surface makes some too, but as geometry it would land a texel off.)
+    // scaled one reaching past the surface makes some too: it is cut into pieces, see CopySpans.)
     const Point* c = quad.corners;
     const bool scaled = (c[1].x - c[0].x) * _scale.x != quad.source.width ||
                         (c[2].y - c[0].y) * _scale.y != quad.source.height;
@@ -226,23 +227,36 @@ void SdlRenderer::drawRect(SDL_Texture* gpu, const DeviceQuad& quad, SDL_Color c
     flush();
     SDL_FRect to{quad.corners[0].x, quad.corners[0].y, quad.corners[1].x - quad.corners[0].x,
                  quad.corners[2].y - quad.corners[0].y};
-    if (gpu) {
-        const SDL_Rect from{int(quad.source.x), int(quad.source.y), int(quad.source.width),
-                            int(quad.source.height)};
-        if (to.w * _scale.x == float(from.w) && to.h * _scale.y == float(from.h)) {
-            // Unscaled at a fractional place: on the output pixels whose centres it covers, as the
-            // headless renderer draws it (SDL's software renderer would cut the place down).
-            to.x = std::ceil(to.x * _scale.x - 0.5f) / _scale.x;
-            to.y = std::ceil(to.y * _scale.y - 0.5f) / _scale.y;
-        }
-        SDL_SetTextureColorMod(gpu, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(gpu, color.a);
-        SDL_RenderCopyF(_renderer, gpu, &from, &to);
-    } else {
+    ++_stats.drawCalls;
+    if (!gpu) {
         SDL_SetRenderDrawColor(_renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(_renderer, &to);
+        return;
     }
-    ++_stats.drawCalls;
+    const SDL_Rect from{int(quad.source.x), int(quad.source.y), int(quad.source.width),
+                        int(quad.source.height)};
+    SDL_SetTextureColorMod(gpu, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(gpu, color.a);
+    if (to.w * _scale.x == float(from.w) && to.h * _scale.y == float(from.h)) {
+        // Unscaled at a fractional place: on the output pixels whose centres it covers, as the headless
+        // renderer draws it (SDL's software renderer would cut the place down).
+        to.x = std::ceil(to.x * _scale.x - 0.5f) / _scale.x;
+        to.y = std::ceil(to.y * _scale.y - 0.5f) / _scale.y;
+    } else if (_software &&
+               (to.x < 0 || to.y < 0 || to.x + to.w > _device.right() || to.y + to.h > _device.bottom())) {
+        CopySpans::Span columns[CopySpans::MAX_SPANS], rows[CopySpans::MAX_SPANS];
+        const int across = CopySpans::cut(from.x, from.w, to.x, to.w, _device.right(), columns);
+        const int down = CopySpans::cut(from.y, from.h, to.y, to.h, _device.bottom(), rows);
+        for (int r = 0; r < down; ++r) {
+            for (int c = 0; c < across; ++c) {
+                const SDL_Rect part{columns[c].source, rows[r].source, columns[c].texels, rows[r].texels};
+                const SDL_FRect onto{columns[c].start, rows[r].start, columns[c].length, rows[r].length};
+                SDL_RenderCopyF(_renderer, gpu, &part, &onto);
+            }
+        }
+        return;
+    }
+    SDL_RenderCopyF(_renderer, gpu, &from, &to);
 }
 
 void SdlRenderer::flush() {

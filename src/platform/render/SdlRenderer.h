@@ -16,7 +16,8 @@ namespace platform {
 // texture, sampling and clip in one SDL_RenderGeometry call. Textures are uploaded on first use and
 // again when their pixels change or the device was reset. SDL's software renderer makes scratch surfaces
 // for a smoothed scaled copy, a mirrored one and an untextured turned triangle: it gets those as
-// geometry, untextured ones sampling a white texture.
+// geometry, untextured ones sampling a white texture; and a scaled copy reaching past its surface is
+// cut into pieces inside it.
 class SdlRenderer : public RenderBackend {
   public:
     // Renderer kinds in the order they are tried: GPU with vertical sync, GPU, software.

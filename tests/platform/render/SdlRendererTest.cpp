@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <optional>
 
 #include "platform/display/DeferredRelease.h"
@@ -19,6 +20,12 @@ using namespace platform;
 using testing_support::SoftwareWindow;
 
 namespace {
+std::atomic<int> sdlAllocations{0};
+SDL_malloc_func sdlMalloc;
+SDL_calloc_func sdlCalloc;
+SDL_realloc_func sdlRealloc;
+SDL_free_func sdlFree;
+
 // A hidden window of the software renderer, opened by each test at the size it needs.
 class SdlRendererTest : public ::testing::Test {
   protected:
@@ -179,4 +186,54 @@ TEST_F(SdlRendererTest, KeepsEveryOnePixelStrokeOfTheFontInAWindowAtThreeQuarter
     EXPECT_EQ(lost, 0) << "of " << inked;
     stage->removeChildren();
     BitmapFont::unregisterFont("dot");
+}
+
+// Pictures that SDL's software renderer draws through scratch surfaces of its own (a scaled copy reaching
+// past the window, a smoothed scaled one, a mirrored one, an untextured turned quad) are handed to it so
+// that steady frames make it allocate nothing, and still look as the headless renderer draws them.
+TEST_F(SdlRendererTest, SteadySoftwareFramesOfEveryKindOfPictureMakeSdlAllocateNothing) {
+    SdlRenderer& renderer = open(640, 960);
+    Bitmap pixels(64, 64);
+    for (int i = 0; i < 16; ++i)
+        pixels.fillRect(i % 4 * 16, i / 4 * 16, 16, 16, 0xFF000000 | std::uint32_t(i) * 0x0F0D0B);
+    TexturePtr atlas = Texture::fromBitmap(std::move(pixels));
+    auto stage = std::make_shared<Stage>();
+    struct Picture {
+        float x, y, scaleX, scaleY;
+        Smoothing smoothing;
+    };
+    for (const Picture& p :
+         {Picture{-21, 40, 3, 3, Smoothing::Nearest}, Picture{597, 300, 2.5f, 2, Smoothing::Nearest},
+          Picture{300, 930, 2, 2, Smoothing::Nearest}, Picture{200, 500, 2, 2, Smoothing::Linear},
+          Picture{400, 600, -2, 2, Smoothing::Nearest}}) {
+        auto image = std::make_shared<SliceImage>(atlas, Rect{0, 0, 64, 64}, p.smoothing);
+        image->setPosition(p.x, p.y);
+        image->setScaleX(p.scaleX);
+        image->setScaleY(p.scaleY);
+        stage->addChild(image);
+    }
+    auto turned = std::make_shared<Quad>(200, 30, 0xFFE080);
+    turned->setPosition(100, 800);
+    turned->setRotation(0.3f);
+    turned->setAlpha(0.5f);
+    stage->addChild(turned);
+    const Viewport viewport = Viewport::fit(640, 960, 640, 960);
+    Painter painter(renderer);
+    FrameComposer::compose(painter, viewport, stage.get(), nullptr);  // uploads the atlas
+
+    SDL_GetMemoryFunctions(&sdlMalloc, &sdlCalloc, &sdlRealloc, &sdlFree);
+    SDL_SetMemoryFunctions(
+        [](std::size_t size) { return ++sdlAllocations, sdlMalloc(size); },
+        [](std::size_t count, std::size_t size) { return ++sdlAllocations, sdlCalloc(count, size); },
+        [](void* p, std::size_t size) { return ++sdlAllocations, sdlRealloc(p, size); },
+        [](void* p) { sdlFree(p); });
+    for (int frame = 0; frame < 3; ++frame) FrameComposer::compose(painter, viewport, stage.get(), nullptr);
+    SDL_SetMemoryFunctions(sdlMalloc, sdlCalloc, sdlRealloc, sdlFree);
+    EXPECT_EQ(sdlAllocations.load(), 0);
+
+    HeadlessRenderer headless;
+    Painter headlessPainter(headless);
+    FrameComposer::compose(headlessPainter, viewport, stage.get(), nullptr);
+    EXPECT_GT(SoftwareWindow::alike(window->read(), headless.frame(), 8), 0.99);
+    stage->removeChildren();
 }
