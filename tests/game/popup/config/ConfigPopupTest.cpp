@@ -191,6 +191,10 @@ TEST_F(ConfigFixture, StoredVolumesOpenWithTheBarsBelowThem) {
     open();
     EXPECT_EQ(litBars(view()->bgmGauge()), 25);
     EXPECT_EQ(litBars(view()->seGauge()), 0) << "a quiet sound is not muted, but lights no bar";
+    // The four rows lie 110 px apart, top to bottom.
+    const float rows[] = {view()->bgmGauge().y(), view()->seGauge().y(), view()->notificationRow().y(),
+                          view()->linkRow().y()};
+    for (int i = 1; i < 4; ++i) EXPECT_EQ(rows[i] - rows[i - 1], 110) << i;
 }
 
 TEST_F(ConfigFixture, TheSwitchTurnsEveryNoticeOffAndOnAgainRegistersTheGateNoticeOnlyWhileItCoolsDown) {

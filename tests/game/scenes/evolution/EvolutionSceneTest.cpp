@@ -184,7 +184,11 @@ TEST(EvolutionScene, Cage01ShakesTalksSparklesIntoCage02TalksAgainAndGoesHome) {
     game.frames(60);
     EXPECT_FLOAT_EQ(field.cover()->alpha(), 1);
     EXPECT_TRUE(EvolutionGame::shows(*field.cage(), "chara", "cage02"));
-    game.frames(40);
+    game.frames(13);
+    EXPECT_FLOAT_EQ(field.cover()->alpha(), 1) << "white for 15 ticks";
+    game.frames(1);
+    EXPECT_LT(field.cover()->alpha(), 1);
+    game.frames(26);
     game.screenshot("evolution-sparkle.png");
     ASSERT_TRUE(game.framesUntil([&] { return game.talk() != nullptr; }, 60));
     EXPECT_TRUE(EvolutionGame::shows(*game.talk()->cage(), "figure", "cage02"));

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "common/achievement/events/AchievementCountEvent.h"
+#include "common/tutorial/events/TutorialEvent.h"
 #include "core/scene/events/SceneChangeEvent.h"
 #include "events/ExpEvent.h"
 #include "game/support/HomeFieldWorld.h"
@@ -91,6 +94,29 @@ TEST(BossFight, TheBossLandsOnItsFortyFifthStepAndIsReadyOnItsSeventySeventhWhen
     EXPECT_EQ(hero.anime(), "chara_101_attack13");
 }
 
+// The rolling attack finds a ready boss by a box from 180 px left to 180 px right of its feet and from
+// 300 px above them to 60 px below, edges included.
+TEST(BossFight, AReadyBossIsFoundWithinItsBoxEdgesIncluded) {
+    HomeFieldWorld w;
+    std::vector<bool> found;
+    // Heard before the rolling attack's command, which takes the boss out of its ready state.
+    w.world.game.context->bus().addListener(BossEvent::READY, [&w, &found](const framework::Event&) {
+        auto& bosses = w.get<scenes::home::models::BossModel>();
+        const platform::Point at = bosses.bossList().front()->position();
+        for (const auto& [dx, dy] :
+             {std::pair{180.0f, -300.0f}, std::pair{-180.0f, 60.0f}, std::pair{181.0f, 0.0f},
+              std::pair{-181.0f, 0.0f}, std::pair{0.0f, 61.0f}, std::pair{0.0f, -301.0f}}) {
+            found.push_back(bosses.getAliveBossOnSwipe({at.x + dx, at.y + dy}) != nullptr);
+        }
+    });
+    w.enter();
+    w.tick();
+    w.dispatch(events::ExpEvent(events::ExpEvent::ADD, 1000));
+    w.dispatch(BossEvent(BossEvent::APPEAR));
+    w.tick(80);
+    EXPECT_EQ(found, (std::vector<bool>{true, true, false, false, false, false}));
+}
+
 TEST(BossFight, AskedWhileTheHeroWalksHomeTheBossFallsOnceItWaits) {
     FieldRun f;
     auto& enemies = f.w.enemies().enemyList();
@@ -119,6 +145,7 @@ TEST(Fever, TheMeatOrdersTheCarnageOnItsFiftyFourthStepAndFadesOutByItsHundredTw
     using scenes::home::events::EnemyWaitingEvent;
     f.w.world.record(EnemyWaitingEvent::START);
     f.w.world.record(EnemyWaitingEvent::COMPLETE);
+    f.w.world.record(common::achievement::events::AchievementCountEvent::FEVER);
     f.w.world.record(common::tutorial::events::TutorialEvent::READY, [](const framework::Event& e) {
         return static_cast<const common::tutorial::events::TutorialEvent&>(e).id();
     });
@@ -153,6 +180,9 @@ TEST(Fever, TheMeatOrdersTheCarnageOnItsFiftyFourthStepAndFadesOutByItsHundredTw
         EXPECT_EQ(line.find("EnemyWaitingEvent.start"), std::string::npos)
             << "no waiting mark during a fever";
     }
+    EXPECT_EQ(std::count(f.w.world.sent.begin(), f.w.world.sent.end(),
+                         "common.achievement.events.AchievementCountEvent.fever"),
+              1);
     f.w.world.sent.clear();
     f.run(112 - 76);
     EXPECT_EQ(f.w.world.sent, (std::vector<std::string>{"scenes.home.events.FeverEvent.complete 112",
@@ -164,8 +194,23 @@ TEST(Fever, TheMeatOrdersTheCarnageOnItsFiftyFourthStepAndFadesOutByItsHundredTw
 // The first fever of the game brings exactly one rare monster, at the front of the middle line.
 TEST(Fever, TheWavesRareMonstersStandAtTheFrontOfTheMiddleLines) {
     FieldRun f;
+    using common::tutorial::events::TutorialEvent;
+    f.w.dispatch(TutorialEvent(TutorialEvent::READY, "fever001"));
+    for (const auto type : {TutorialEvent::READY, TutorialEvent::START, TutorialEvent::COMPLETE}) {
+        f.w.world.record(type,
+                         [](const framework::Event& e) { return static_cast<const TutorialEvent&>(e).id(); });
+    }
     f.w.home().startFever();
     f.run(54 + 22);
+    // The wave ends the fever's lesson and starts the next one.
+    std::vector<std::string> scripts;
+    for (const auto& line : f.w.world.sent) {
+        if (line.rfind("common.tutorial", 0) == 0) scripts.push_back(line);
+    }
+    EXPECT_EQ(scripts, (std::vector<std::string>{"common.tutorial.events.TutorialEvent.ready stage01_101",
+                                                 "common.tutorial.events.TutorialEvent.complete fever001",
+                                                 "common.tutorial.events.TutorialEvent.ready stage01_201",
+                                                 "common.tutorial.events.TutorialEvent.start stage01_201"}));
     const scenes::home::models::data::Enemy* first = nullptr;
     for (const auto* enemy : f.w.enemies().enemyList()) {
         if (&enemy->state() != &EnemyState::DEFEATED && (!first || enemy->id() < first->id())) first = enemy;

@@ -13,6 +13,7 @@
 #include "scenes/cage/events/CageMonsterEvent.h"
 #include "scenes/home/events/EnemyWaitingEvent.h"
 #include "scenes/home/events/FeverEvent.h"
+#include "scenes/home/events/MessageEvent.h"
 
 namespace {
 
@@ -194,17 +195,30 @@ TEST(EnemySlots, AKnockedAwayMonsterPaysNothing) {
     EXPECT_EQ(w.enemies().repopList().size(), 1u);
 }
 
+// The heroine speaks up too, once her first lesson ("stage01_201") is done.
 TEST(EnemySlots, TheLastMonsterGoneWithRefillsOffShowsTheWaitingMarkUnlessTheBarIsFull) {
-    for (const bool full : {false, true}) {
+    struct Case {
+        bool full, lessonDone;
+        std::vector<std::string> sent;
+    };
+    const std::string waiting = "scenes.home.events.EnemyWaitingEvent.start";
+    const std::string message = "scenes.home.events.MessageEvent.show";
+    for (const Case& c :
+         {Case{false, false, {waiting}}, Case{false, true, {waiting, message}}, Case{true, true, {}}}) {
+        SCOPED_TRACE(std::string(c.full ? "bar full" : "bar not full") +
+                     (c.lessonDone ? ", lesson done" : ""));
         HomeFieldWorld w;
         w.world.record(EnemyWaitingEvent::START);
+        w.world.record(scenes::home::events::MessageEvent::SHOW);
+        if (c.lessonDone) w.completeScript("stage01_201");
         w.enter();
         w.tick();
-        if (full) w.dispatch(events::ExpEvent(events::ExpEvent::ADD, 1000));
+        w.advanceMs(30000);  // past the heroine's quiet time
+        if (c.full) w.dispatch(events::ExpEvent(events::ExpEvent::ADD, 1000));
         for (Enemy* enemy : w.enemies().enemyList()) enemy->damage(9999);
         w.tick();
         EXPECT_EQ(w.enemies().repopList().size(), 20u);
-        EXPECT_EQ(w.world.sent.size(), full ? 0u : 1u) << (full ? "bar full" : "bar not full");
+        EXPECT_EQ(w.world.sent, c.sent);
     }
 }
 

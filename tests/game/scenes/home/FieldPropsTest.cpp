@@ -32,10 +32,16 @@ TEST(FieldProps, AGoldBagHopsLandsSquashesLiesAndFades) {
     EXPECT_EQ(step, 20);
     EXPECT_FLOAT_EQ(bag.zPosition(), 5);
     EXPECT_EQ(bag.position(), (platform::Point{300, 500}));
+    // The squash: to (2.2, 1.8) in 0.1 s, back to (2, 2) in 0.1 s.
     bag.update();
     EXPECT_GT(bag.scale().x, 2);
     EXPECT_LT(bag.scale().y, 2);
-    for (int i = 1; i < 60; ++i) bag.update();
+    for (int i = 1; i < 6; ++i) bag.update();
+    EXPECT_NEAR(bag.scale().x, 2.2f, 1e-4);
+    EXPECT_NEAR(bag.scale().y, 1.8f, 1e-4);
+    for (int i = 0; i < 6; ++i) bag.update();
+    EXPECT_NEAR(bag.scale().x, 2, 1e-4);
+    for (int i = 12; i < 60; ++i) bag.update();
     EXPECT_EQ(bag.scale(), (platform::Point{2, 2}));
     EXPECT_EQ(bag.state(), BootyState::Fadeout);
     std::vector<float> alphas;

@@ -55,10 +55,12 @@ TEST(HeroChain, EachDashOfAChainIsOneTickShorterDownToTenAndTheSlashLandsOnArriv
     }
     std::vector<int> arrivals;
     std::vector<int> hitIds;
+    std::vector<float> standOff;  // how far right of its target the hero stands as it slashes
     int tick = 0;
     h.w.world.game.context->bus().addListener(DamageEvent::ENEMY, [&](const framework::Event& e) {
         arrivals.push_back(tick);
         hitIds.push_back(static_cast<const DamageEvent&>(e).id());
+        standOff.push_back(h.hero().position().x - targets[hitIds.size() - 1]->position().x);
     });
     h.swipeAcross(targets);
     float highest = 0;
@@ -73,6 +75,7 @@ TEST(HeroChain, EachDashOfAChainIsOneTickShorterDownToTenAndTheSlashLandsOnArriv
     ASSERT_EQ(hitIds.size(), targets.size());
     for (std::size_t i = 0; i < targets.size(); ++i) EXPECT_EQ(hitIds[i], targets[i]->id()) << i;
     EXPECT_NEAR(highest, -100, 2) << "the hop between two monsters";
+    for (const float offset : standOff) EXPECT_NEAR(offset, 50, 0.01);
     // After the last slash: 0.2 s still, 0.2 s home, then COMPLETE and waiting at the home point.
     EXPECT_EQ(h.hero().state(), PlayerState::Wait);
     EXPECT_EQ(h.hero().position(), (platform::Point{420, 500}));

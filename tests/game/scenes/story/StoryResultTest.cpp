@@ -14,6 +14,7 @@
 #include "common/tutorial/events/TutorialEvent.h"
 #include "core/scene/events/SceneChangeEvent.h"
 #include "events/ExpEvent.h"
+#include "game/scenes/story/StoryGame.h"
 #include "game/support/PlayedGame.h"
 #include "models/UserModel.h"
 #include "models/data/MonsterData.h"
@@ -92,6 +93,38 @@ TEST(StoryResult, NextLeadsOnOnceByTheScriptFlags) {
     game.frames(2);
     game.tap(NEXT);
     EXPECT_EQ(game.sent, std::vector<std::string>{"core.scene.events.SceneChangeEvent.start interlude"});
+}
+
+// Half a second after a first clear the window comes at the centre, scaled up and clear, and pops in
+// over 0.16 s.
+TEST(StoryResult, TheWindowComesHalfASecondAfterTheEndAndPopsInAtTheCentre) {
+    if (!PlayedGame::assetsBuilt()) GTEST_SKIP() << "the assets are not built";
+    testing_support::StoryGame game;
+    game.fillExpBar();
+    game.enter("story1");
+    game.frames(5);
+    game.dispatch(
+        scenes::story::events::StoryClosingEvent(scenes::story::events::StoryClosingEvent::COMPLETE));
+    int frames = 0;
+    while (!game.findFirst<StoryResultView>() && frames < 60) {
+        game.frames(1);
+        ++frames;
+    }
+    EXPECT_GE(frames, 29);
+    EXPECT_LE(frames, 31);
+    auto* window = game.findFirst<StoryResultView>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ((platform::Point{window->x(), window->y()}), (platform::Point{320, 480}));
+    EXPECT_GT(window->scaleX(), 1.42);
+    EXPECT_LT(window->alpha(), 0.2);
+    int popIn = 0;
+    while (window->scaleX() > 1 && popIn < 30) {
+        game.frames(1);
+        ++popIn;
+    }
+    EXPECT_GE(popIn, 8);
+    EXPECT_LE(popIn, 10);
+    EXPECT_EQ(window->alpha(), 1);
 }
 
 TEST(StoryResult, TheShareTextsNameTheMonster) {

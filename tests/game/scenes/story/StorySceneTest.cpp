@@ -190,6 +190,10 @@ TEST(StoryScene, TheSkipButtonOfAClearedStoryEndsTheEpisodeOnceInEveryPhase) {
         game.dispatch(TutorialEvent(TutorialEvent::COMPLETE, "boss01_001"));
         game.enter("story1");
         ASSERT_TRUE(game.skipButton().visible());
+        const auto& button = *game.skipButton().button();
+        EXPECT_EQ((platform::Point{button.x(), button.y()}), (platform::Point{620, 940}));
+        EXPECT_EQ((platform::Point{button.pivotX(), button.pivotY()}),
+                  (platform::Point{button.width(), button.height()}));
         game.frames(framesBeforeSkip);
         game.tap({530, 910});
         game.frames(2);
