@@ -206,8 +206,9 @@ TEST(StoryField, AnAreaLineReplacesTheStageByItsPictureBetweenTwoFades) {
             scenes::story::events::StoryAreaChangeEvent::START,
             models::data::TutorialData::make("boss01_005", "", "area:" + region + ":300:200", "next",
                                              "boss01_006")));
-        const auto black = dynamic_cast<platform::Quad*>(field.getChildAt(field.numChildren() - 1));
-        ASSERT_TRUE(black && black != field.cover().get());
+        // Held here, so that it outlives its removal from the field.
+        const auto black = std::dynamic_pointer_cast<platform::Quad>(field.children().back());
+        ASSERT_TRUE(black && black != field.cover());
         game.frames(9);
         EXPECT_NEAR(black->alpha(), 0.5, 0.05);
         // The stage changes behind a black screen (once the picture's atlas has come), which then lightens.
