@@ -206,9 +206,8 @@ TEST(StoryField, AnAreaLineReplacesTheStageByItsPictureBetweenTwoFades) {
             scenes::story::events::StoryAreaChangeEvent::START,
             models::data::TutorialData::make("boss01_005", "", "area:" + region + ":300:200", "next",
                                              "boss01_006")));
-        // Held, so that it can still be read once the field has let it go.
-        const auto black =
-            std::dynamic_pointer_cast<platform::Quad>(field.getChildPtrAt(field.numChildren() - 1));
+        // Held here, so that it outlives its removal from the field.
+        const auto black = std::dynamic_pointer_cast<platform::Quad>(field.children().back());
         ASSERT_TRUE(black && black != field.cover());
         game.frames(9);
         EXPECT_NEAR(black->alpha(), 0.5, 0.05);
